@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FormWPed.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr int FixedBorder = 3;
+constexpr int SizingBorder = 4;
+constexpr int CaptionHeight = 19;
+
+} // namespace
+
+QSize clientSizeForOuter(QSize outer, FrameStyle style)
+{
+    const int border = style == FrameStyle::Fixed ? FixedBorder : SizingBorder;
+    return {outer.width() - 2 * border, outer.height() - 2 * border - CaptionHeight};
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(desktop.left() + qMax(0, (desktop.width() - outer.width()) / 2),
+                 desktop.top() + qMax(0, (desktop.height() - outer.height()) / 2));
+}
+
+TFormWallPapered::TFormWallPapered(QWidget *parent)
+    : QDialog(parent)
+{
+    // A window of its own, with the usual caption buttons, also when it has
+    // an owner to be modal over.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(false);
+}
+
+TFormWallPapered::~TFormWallPapered() = default;
+
+QImage &TFormWallPapered::WallPaper()
+{
+    return m_wallPaper;
+}
+
+const QImage &TFormWallPapered::WallPaper() const
+{
+    return m_wallPaper;
+}
+
+void TFormWallPapered::setWallPaper(const QImage &picture)
+{
+    m_wallPaper = picture;
+    if (isVisible())
+        repaint();
+}
+
+QList<QPoint> TFormWallPapered::tileOrigins(QSize clientSize, QSize tileSize)
+{
+    QList<QPoint> origins;
+    if (tileSize.isEmpty() || clientSize.isEmpty())
+        return origins;
+    const int columns = clientSize.width() / tileSize.width();
+    const int rows = clientSize.height() / tileSize.height();
+    origins.reserve((columns + 1) * (rows + 1));
+    for (int c = 0; c <= columns; ++c) {
+        for (int r = 0; r <= rows; ++r)
+            origins.append(QPoint(c * tileSize.width(), r * tileSize.height()));
+    }
+    return origins;
+}
+
+void TFormWallPapered::placeAt(QPoint pos)
+{
+    move(pos);
+}
+
+const QPixmap &TFormWallPapered::tilePixmap()
+{
+    if (m_tileKey != m_wallPaper.cacheKey()) {
+        m_tile = QPixmap::fromImage(m_wallPaper);
+        m_tileKey = m_wallPaper.cacheKey();
+    }
+    return m_tile;
+}
+
+void TFormWallPapered::paintEvent(QPaintEvent *event)
+{
+    if (m_wallPaper.isNull()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    const QPixmap &tile = tilePixmap();
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    const QSize tileSize = tile.deviceIndependentSize().toSize();
+    for (const QPoint &origin : tileOrigins(size(), tileSize))
+        painter.drawPixmap(origin, tile);
+}
+
+void TFormWallPapered::keyPressEvent(QKeyEvent *event)
+{
+    // These windows have no Cancel button: Escape closes none of them.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+
+// The frames the window layouts were drawn for: a classic 96-dpi desktop puts
+// a 3-pixel fixed or 4-pixel sizing border around the client area and a
+// 19-pixel caption bar above it.  Layouts that give a window's outer size turn
+// it into a client size with this, so the controls keep their room whatever
+// frame the running desktop draws.
+enum class FrameStyle { Fixed, Sizeable };
+QSize clientSizeForOuter(QSize outer, FrameStyle style);
+
+// Centres a top-level window on its screen: left = (screen width - window
+// width) div 2, top likewise, neither below 0.  Done by hand because without
+// a window manager Qt's own centring is off by the frame it guesses.
+void centreOnScreen(QWidget *window);
+
+// Every window but the About box is a TFormWallPapered: it owns one bitmap,
+// WallPaper, and tiles it over its whole client area from the top-left corner
+// before its child controls are drawn.  Transparent controls on top let the
+// wallpaper show through.
+//
+// The windows are dialogs so that a command can show them modally with exec();
+// a window that is not given a parent (the main window) is an ordinary
+// top-level window.
+class TFormWallPapered : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormWallPapered(QWidget *parent = nullptr);
+    ~TFormWallPapered() override;
+
+    // The owned bitmap itself: a caller may load a picture straight into it.
+    // Nothing repaints then; the next paint shows the new picture.
+    QImage &WallPaper();
+    const QImage &WallPaper() const;
+
+    // Copies the picture into the owned bitmap and repaints at once when the
+    // window is showing.  The caller keeps its own image.
+    void setWallPaper(const QImage &picture);
+
+    // Top-left corners of the tiles a client area of clientSize gets from a
+    // tile of tileSize: one more column and one more row than fit whole, the
+    // last ones cut by the clip.  Empty when the tile is empty.
+    static QList<QPoint> tileOrigins(QSize clientSize, QSize tileSize);
+
+    // Places the window so that its outer frame's top-left corner is at pos.
+    void placeAt(QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    const QPixmap &tilePixmap();
+
+    QImage m_wallPaper;
+    // The tile as a pixmap, made again whenever the bitmap has changed: the
+    // image's cache key moves with every change, also one made through the
+    // reference WallPaper() hands out.
+    QPixmap m_tile;
+    qint64 m_tileKey = 0;
+};

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainUnit.h"
+
+#include "app/AboutUnt.h"
+#include "app/widgets/Bevel.h"
+#include "app/widgets/FlatButton.h"
+#include "app/widgets/ShadowLabel.h"
+#include "app/widgets/UiFont.h"
+#include "kana/Artwork.h"
+#include "kana/NamedBitmaps.h"
+#include "modes/ClassicModeUnt.h"
+#include "modes/SearchModeUnt.h"
+#include "modes/SimpleHiraModeUnt.h"
+#include "modes/SimpleKataModeUnt.h"
+#include "tables/TabShowUnt.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+constexpr QPoint Position{212, 135};
+constexpr QSize ClientSize{303, 232};
+
+struct BevelSpec
+{
+    const char *name;
+    QRect geometry;
+};
+
+// Sunken frames around the groups, in drawing order.
+constexpr BevelSpec Bevels[] = {
+    {"Bevel1", {8, 24, 153, 201}},   // Learn Mode
+    {"Bevel2", {192, 24, 105, 73}},  // Search and Tables
+    {"Bevel3", {16, 32, 137, 129}},  // Basic
+    {"Bevel4", {16, 168, 137, 49}},  // Advanced
+    {"Bevel5", {192, 152, 105, 73}}, // About and Exit
+};
+
+struct LabelSpec
+{
+    const char *name;
+    const char *text;
+    QRect geometry;
+    bool bold;
+};
+
+constexpr LabelSpec Labels[] = {
+    {"RxLabel1", "Read Mode", {208, 8, 68, 13}, true},
+    {"RxLabel2", "Learn Mode", {46, 8, 70, 13}, true},
+    {"RxLabel3", "Basic", {115, 146, 28, 13}, false},
+    {"RxLabel4", "Advanced", {99, 202, 51, 13}, false},
+};
+
+struct ButtonSpec
+{
+    const char *name;
+    QAction *(TSimpleForm::*action)() const;
+    QRect geometry;
+    const char *glyph; // resource path
+    int glyphImages;   // a strip of normal and disabled images, or one image
+    FlatButton::GlyphPlacement placement;
+};
+
+constexpr ButtonSpec Buttons[] = {
+    {"BSimphira", &TSimpleForm::Simphira, {24, 40, 121, 49}, ":/glyphs/simphira.png", 1,
+     FlatButton::GlyphPlacement::Above},
+    {"BSimpkara", &TSimpleForm::Simpkata, {24, 96, 121, 49}, ":/glyphs/simpkata.png", 1,
+     FlatButton::GlyphPlacement::Above},
+    {"BAdvmode", &TSimpleForm::Advmode, {24, 176, 121, 25}, ":/glyphs/advmode.png", 2,
+     FlatButton::GlyphPlacement::LeftCentred},
+    {"BExit", &TSimpleForm::Exit, {200, 192, 89, 25}, ":/glyphs/exit.png", 2,
+     FlatButton::GlyphPlacement::LeftAtMargin},
+    {"BAbout", &TSimpleForm::About, {200, 160, 89, 25}, ":/glyphs/about.png", 2,
+     FlatButton::GlyphPlacement::LeftAtMargin},
+    {"BTables", &TSimpleForm::Tables, {200, 64, 89, 25}, ":/glyphs/tables.png", 2,
+     FlatButton::GlyphPlacement::LeftAtMargin},
+    {"BSearch", &TSimpleForm::Searchmode, {200, 32, 89, 25}, ":/glyphs/search.png", 2,
+     FlatButton::GlyphPlacement::LeftAtMargin},
+};
+
+constexpr int GlyphMargin = 10;
+constexpr int GlyphSpacing = 2;
+
+} // namespace
+
+TSimpleForm::TSimpleForm(QWidget *parent)
+    : TFormWallPapered(parent)
+{
+    setObjectName(QStringLiteral("SimpleForm"));
+    setWindowTitle(QStringLiteral("Torvelin"));
+    setFont(UiFont::font());
+    // The main window ends the program when it closes; main() owns it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_simphira = addCommand("Simphira", tr("Simple Hiragana"), &TSimpleForm::SimphiraExecute);
+    m_simpkata = addCommand("Simpkata", tr("Simple Katakana"), &TSimpleForm::SimpkataExecute);
+    m_advmode = addCommand("Advmode", tr("Classic Mode"), &TSimpleForm::AdvmodeExecute);
+    m_about = addCommand("About", tr("About"), &TSimpleForm::AboutExecute);
+    m_exit = addCommand("Exit", tr("Exit"), &TSimpleForm::ExitExecute);
+    m_tables = addCommand("Tables", tr("Tables"), &TSimpleForm::TablesExecute);
+    m_searchmode = addCommand("Searchmode", tr("Search"), &TSimpleForm::SearchmodeExecute);
+
+    m_popTavole = new QMenu(this);
+    m_popTavole->setObjectName(QStringLiteral("PopTavole"));
+    const struct {
+        const char *name;
+        QString caption;
+        void (TSimpleForm::*handler)();
+    } items[] = {
+        {"Hiragana1", tr("Hiragana"), &TSimpleForm::Hiragana1Click},
+        {"Katakana1", tr("Katakana"), &TSimpleForm::Katakana1Click},
+        {"Andakuon1", tr("Dakuon"), &TSimpleForm::Andakuon1Click},
+        {"Handakuon1", tr("Handakuon"), nullptr},
+    };
+    for (const auto &item : items) {
+        QAction *action = m_popTavole->addAction(item.caption);
+        action->setObjectName(QLatin1StringView(item.name));
+        if (item.handler)
+            connect(action, &QAction::triggered, this, item.handler);
+        else
+            action->setEnabled(false); // no semi-voiced table yet
+    }
+
+    buildLayout();
+    setFixedSize(ClientSize);
+    placeAt(Position);
+
+    WallPaper() = namedBitmap(u"sfondo");
+}
+
+QAction *TSimpleForm::addCommand(const char *name, const QString &caption,
+                                 void (TSimpleForm::*handler)())
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1StringView(name));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TSimpleForm::buildLayout()
+{
+    for (const BevelSpec &spec : Bevels) {
+        auto *bevel = new Bevel(Bevel::Shape::Box, this);
+        bevel->setObjectName(QLatin1StringView(spec.name));
+        bevel->setGeometry(spec.geometry);
+    }
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new ShadowLabel(tr(spec.text), this);
+        label->setObjectName(QLatin1StringView(spec.name));
+        label->setShadow(true);
+        label->setFont(UiFont::font(UiFont::Small, spec.bold));
+        label->setGeometry(spec.geometry);
+    }
+    for (const ButtonSpec &spec : Buttons) {
+        auto *button = new FlatButton(this);
+        button->setObjectName(QLatin1StringView(spec.name));
+        button->setFont(UiFont::bold());
+        button->setGeometry(spec.geometry);
+        button->setGlyphStrip(loadArtworkPixmap(QLatin1StringView(spec.glyph)), spec.glyphImages);
+        button->setGlyphPlacement(spec.placement);
+        button->setMargin(GlyphMargin);
+        button->setSpacing(GlyphSpacing);
+        button->setAction((this->*spec.action)());
+        if (spec.action == &TSimpleForm::Tables)
+            m_tablesButton = button;
+    }
+}
+
+void TSimpleForm::launch(QDialog *window)
+{
+    Q_EMIT windowLaunched(window);
+    // The window frees itself when it closes; exec() returns after that.
+    window->exec();
+}
+
+void TSimpleForm::openTable(QStringView bitmapName)
+{
+    // A picture that cannot be had opens no window; the table window has
+    // already told the user why.
+    if (TTabShow *window = TTabShow::forPicture(this, bitmapName))
+        launch(window);
+}
+
+void TSimpleForm::SimphiraExecute()
+{
+    launch(new TSimpleHiraModeFrm(this));
+}
+
+void TSimpleForm::SimpkataExecute()
+{
+    launch(new TSimpleKataModeFrm(this));
+}
+
+void TSimpleForm::AdvmodeExecute()
+{
+    launch(new TClassicModeFrm(this));
+}
+
+void TSimpleForm::SearchmodeExecute()
+{
+    launch(new TSearchModeFrm(this));
+}
+
+void TSimpleForm::AboutExecute()
+{
+    launch(new TAboutBox(this));
+}
+
+QPoint TSimpleForm::tablesMenuPosition() const
+{
+    return m_tablesButton->mapToGlobal(QPoint(0, m_tablesButton->height()));
+}
+
+void TSimpleForm::TablesExecute()
+{
+    m_popTavole->popup(tablesMenuPosition());
+}
+
+void TSimpleForm::ExitExecute()
+{
+    close();
+}
+
+void TSimpleForm::Hiragana1Click()
+{
+    openTable(u"HiraTab");
+}
+
+void TSimpleForm::Katakana1Click()
+{
+    openTable(u"KataTab");
+}
+
+void TSimpleForm::Andakuon1Click()
+{
+    openTable(u"Dakuon");
+}

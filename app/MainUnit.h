@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/FormWPed.h"
+
+class FlatButton;
+class QAction;
+class QMenu;
+
+// The main window: seven picture buttons under "Learn Mode" and "Read Mode"
+// that open the study windows, pop up the reference tables, show the About
+// box or end the program.  It lives for the whole run; closing it ends the
+// program.
+//
+// Every command creates a fresh window owned by this one and shows it
+// modally, so at most one other window takes input at a time.  Each window
+// frees itself when it is closed.
+class TSimpleForm : public TFormWallPapered
+{
+    Q_OBJECT
+
+public:
+    explicit TSimpleForm(QWidget *parent = nullptr);
+
+    // The commands, in the order of the action list.
+    QAction *Simphira() const { return m_simphira; }
+    QAction *Simpkata() const { return m_simpkata; }
+    QAction *Advmode() const { return m_advmode; }
+    QAction *About() const { return m_about; }
+    QAction *Exit() const { return m_exit; }
+    QAction *Tables() const { return m_tables; }
+    QAction *Searchmode() const { return m_searchmode; }
+
+    QMenu *PopTavole() const { return m_popTavole; }
+
+    // Where the Tables menu opens: its top-left corner at the lower-left
+    // corner of the Tables button, on screen.
+    QPoint tablesMenuPosition() const;
+
+Q_SIGNALS:
+    // A command created a window and is about to show it modally.  Tests and
+    // the monkey use it to reach the window.
+    void windowLaunched(QWidget *window);
+
+public Q_SLOTS:
+    void SimphiraExecute();
+    void SimpkataExecute();
+    void AdvmodeExecute();
+    void SearchmodeExecute();
+    void AboutExecute();
+    void TablesExecute();
+    void ExitExecute();
+    void Hiragana1Click();
+    void Katakana1Click();
+    void Andakuon1Click();
+
+private:
+    QAction *addCommand(const char *name, const QString &caption, void (TSimpleForm::*handler)());
+    void buildLayout();
+    void launch(QDialog *window);
+    void openTable(QStringView bitmapName);
+
+    QAction *m_simphira = nullptr;
+    QAction *m_simpkata = nullptr;
+    QAction *m_advmode = nullptr;
+    QAction *m_about = nullptr;
+    QAction *m_exit = nullptr;
+    QAction *m_tables = nullptr;
+    QAction *m_searchmode = nullptr;
+    FlatButton *m_tablesButton = nullptr;
+    QMenu *m_popTavole = nullptr;
+};

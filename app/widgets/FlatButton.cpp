@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/widgets/FlatButton.h"
+
+#include <QAction>
+#include <QPainter>
+#include <qdrawutil.h>
+
+FlatButton::FlatButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    // Flat buttons are mouse-only, like those of the toolkit the layouts come
+    // from: clicking one leaves the keyboard focus where it was.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FlatButton::setAction(QAction *action)
+{
+    if (m_action == action)
+        return;
+    if (m_action) {
+        disconnect(m_action, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_action, nullptr);
+    }
+    m_action = action;
+    if (!action)
+        return;
+    connect(action, &QAction::changed, this, &FlatButton::takeFromAction);
+    connect(this, &QAbstractButton::clicked, action, &QAction::trigger);
+    takeFromAction();
+}
+
+void FlatButton::takeFromAction()
+{
+    setText(m_action->text());
+    setAccessibleName(m_action->text());
+    setEnabled(m_action->isEnabled());
+}
+
+void FlatButton::setGlyphStrip(const QPixmap &strip, int images)
+{
+    if (strip.isNull() || images < 1) {
+        m_glyph = m_disabledGlyph = QPixmap();
+        update();
+        return;
+    }
+    const qreal dpr = strip.devicePixelRatio();
+    const int w = strip.width() / images;
+    m_glyph = strip.copy(0, 0, w, strip.height());
+    m_glyph.setDevicePixelRatio(dpr);
+    m_disabledGlyph = images > 1 ? strip.copy(w, 0, w, strip.height()) : QPixmap();
+    m_disabledGlyph.setDevicePixelRatio(dpr);
+    update();
+}
+
+QColor FlatButton::textColor() const
+{
+    return palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void FlatButton::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Active, QPalette::ButtonText, color);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, color);
+    setPalette(pal);
+}
+
+QSize FlatButton::sizeHint() const
+{
+    const QSize glyph = m_glyph.isNull() ? QSize() : m_glyph.deviceIndependentSize().toSize();
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+    const int gap = glyph.isEmpty() || text.isEmpty() ? 0 : m_spacing;
+    if (m_placement == GlyphPlacement::Above)
+        return {qMax(glyph.width(), text.width()) + 8, glyph.height() + gap + text.height() + 8};
+    return {glyph.width() + gap + text.width() + 8, qMax(glyph.height(), text.height()) + 8};
+}
+
+void FlatButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void FlatButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void FlatButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool enabled = isEnabled();
+    if (enabled && isDown())
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    else if (enabled && m_hovered)
+        qDrawShadePanel(&painter, rect(), palette(), false, 1);
+
+    const QPixmap &glyph = !enabled && !m_disabledGlyph.isNull() ? m_disabledGlyph : m_glyph;
+    const QSize glyphSize = glyph.isNull() ? QSize(0, 0) : glyph.deviceIndependentSize().toSize();
+    const QString caption = text();
+    const QSize textSize = caption.isEmpty() ? QSize(0, 0)
+                                             : painter.fontMetrics().size(Qt::TextSingleLine, caption);
+    const int gap = glyphSize.isEmpty() || textSize.isEmpty() ? 0 : m_spacing;
+    // A pressed button shifts its content by one pixel, as a key goes down.
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+
+    QPoint glyphPos;
+    QRect textRect;
+    switch (m_placement) {
+    case GlyphPlacement::Above: {
+        const int top = (height() - glyphSize.height() - gap - textSize.height()) / 2;
+        glyphPos = {(width() - glyphSize.width()) / 2, top};
+        textRect = {0, top + glyphSize.height() + gap, width(), textSize.height()};
+        break;
+    }
+    case GlyphPlacement::LeftCentred:
+    case GlyphPlacement::LeftAtMargin: {
+        const int left = m_placement == GlyphPlacement::LeftAtMargin
+                ? m_margin
+                : (width() - glyphSize.width() - gap - textSize.width()) / 2;
+        glyphPos = {left, (height() - glyphSize.height()) / 2};
+        textRect = {left + glyphSize.width() + gap, 0, textSize.width(), height()};
+        break;
+    }
+    }
+
+    if (!glyph.isNull())
+        painter.drawPixmap(glyphPos + shift, glyph);
+    if (!caption.isEmpty()) {
+        painter.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(textRect.translated(shift), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+
+class QAction;
+
+// A flat, transparent button: nothing but its glyph and caption until the
+// mouse is over it (then a raised edge) or presses it (a sunken edge).  The
+// glyph and caption keep their full colour while the mouse is away.
+class FlatButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    enum class GlyphPlacement {
+        Above,        // glyph above the caption, the pair centred
+        LeftCentred,  // glyph left of the caption, the pair centred
+        LeftAtMargin, // glyph at margin() from the left edge, caption after it
+    };
+
+    explicit FlatButton(QWidget *parent = nullptr);
+
+    // The button takes its caption from the action and triggers it when
+    // clicked.
+    void setAction(QAction *action);
+    QAction *action() const { return m_action; }
+
+    // A glyph strip holds images side by side of equal width: the first is
+    // the normal glyph, the second (if any) the one shown while disabled.
+    void setGlyphStrip(const QPixmap &strip, int images);
+    QPixmap glyph() const { return m_glyph; }
+
+    void setGlyphPlacement(GlyphPlacement placement) { m_placement = placement; update(); }
+    void setSpacing(int spacing) { m_spacing = spacing; update(); }
+    void setMargin(int margin) { m_margin = margin; update(); }
+    int spacing() const { return m_spacing; }
+    int margin() const { return m_margin; }
+
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void takeFromAction();
+
+    QPointer<QAction> m_action;
+    QPixmap m_glyph;
+    QPixmap m_disabledGlyph;
+    GlyphPlacement m_placement = GlyphPlacement::LeftCentred;
+    int m_spacing = 2;
+    int m_margin = 10;
+    bool m_hovered = false;
+};

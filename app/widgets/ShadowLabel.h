@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+// A transparent text label: draws only its caption, so the window's wallpaper
+// shows through.  With a shadow it first draws the caption one pixel up and
+// to the left in the highlight colour, which lifts it off a busy background.
+class ShadowLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ShadowLabel(const QString &text, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    bool hasShadow() const { return m_shadow; }
+    void setShadow(bool shadow);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    bool m_shadow = false;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kana/KanaPictures.h"
+
+#include "app/widgets/ImageControl.h"
+#include "kana/Artwork.h"
+
+#include <QPainter>
+
+KanaPictureSet::KanaPictureSet(Script script)
+    : m_script(script)
+{
+    const QString folder = script == Script::Hiragana ? QStringLiteral("hira") : QStringLiteral("kata");
+    for (int i = 0; i < KanaCount; ++i)
+        m_pictures[i] = loadArtwork(QStringLiteral(":/kana/%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0')));
+}
+
+const KanaPictureSet &KanaPictureSet::hiragana()
+{
+    static const KanaPictureSet set(Script::Hiragana);
+    return set;
+}
+
+const KanaPictureSet &KanaPictureSet::katakana()
+{
+    static const KanaPictureSet set(Script::Katakana);
+    return set;
+}
+
+const KanaPictureSet &KanaPictureSet::of(Script script)
+{
+    return script == Script::Hiragana ? hiragana() : katakana();
+}
+
+QString KanaPictureSet::scriptName() const
+{
+    return m_script == Script::Hiragana ? QStringLiteral("hiragana") : QStringLiteral("katakana");
+}
+
+QImage KanaPictureSet::picture(int i) const
+{
+    if (i < 0 || i >= KanaCount)
+        return {};
+    return m_pictures[i];
+}
+
+void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image)
+{
+    const QImage kana = set.picture(i);
+    // The bitmap is made anew, white, and the picture drawn over it through
+    // its mask, so nothing of an earlier kana or of "empty" survives.
+    const qreal dpr = kana.isNull() ? 1.0 : kana.devicePixelRatio();
+    QImage bitmap(QSize(KanaPictureSet::PictureSize, KanaPictureSet::PictureSize) * dpr,
+                  QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(dpr);
+    bitmap.fill(Qt::white);
+    QString description = QObject::tr("blank");
+    if (!kana.isNull()) {
+        QPainter painter(&bitmap);
+        painter.drawImage(QPoint(0, 0), kana);
+        description = set.scriptName() + QLatin1Char(' ') + romajiText(KanaRomaji, i);
+    }
+    image->setPicture(bitmap, description);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+#include "kana/GenLibsUnt.h"
+
+class ImageControl;
+
+// One of the two picture sets: 46 pictures of 60 x 60, picture i showing the
+// kana of catalogue entry i + 1.  Each picture is true colour with a 1-bit
+// mask: a pixel is either fully visible or fully transparent.
+//
+// A set is loaded once per process, the first time a window asks for it, and
+// then shared read-only by every window.
+class KanaPictureSet
+{
+public:
+    enum class Script { Hiragana, Katakana };
+
+    static const KanaPictureSet &hiragana();
+    static const KanaPictureSet &katakana();
+    static const KanaPictureSet &of(Script script);
+
+    static constexpr int PictureSize = 60;
+
+    Script script() const { return m_script; }
+    // "hiragana" or "katakana", as a screen reader says it.
+    QString scriptName() const;
+    // Picture i; a null image for an index outside 0 to 45.
+    QImage picture(int i) const;
+    int count() const { return KanaCount; }
+
+private:
+    explicit KanaPictureSet(Script script);
+
+    Script m_script;
+    std::array<QImage, KanaCount> m_pictures;
+};
+
+// Draws picture i of the set into the image control: afterwards the control
+// shows a 60 x 60 bitmap with that kana drawn through its mask on white, and
+// nothing of what it showed before.  An index outside 0 to 45 leaves a plain
+// white square.
+void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image);

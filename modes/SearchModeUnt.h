@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/FormWPed.h"
+
+// Placeholder until the window is built.
+class TSearchModeFrm : public TFormWallPapered
+{
+    Q_OBJECT
+
+public:
+    explicit TSearchModeFrm(QWidget *parent = nullptr);
+};
