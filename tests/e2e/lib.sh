@@ -1,0 +1,169 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The end-to-end harness: each test script sources this file, then starts the
+# real program in an X server of its own (Xvfb, no window manager, so a
+# window's requested position is its real one), drives it with xdotool and
+# reads screenshots with ImageMagick.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start "$1"                    # Xvfb + the program, waits for "Torvelin"
+#   id=$(e2e_wait_window "^Search Mode$")
+#   e2e_click 250 60; e2e_type "ka"; e2e_shot search-ka
+#   e2e_expect_pixel search-ka 100 40 "#B54151" 60
+#   e2e_done
+#
+# Every helper fails the test with a clear message; artifacts (screenshots)
+# go to $E2E_ARTIFACTS.
+
+set -euo pipefail
+
+E2E_NAME=$(basename "$0" .sh)
+E2E_ARTIFACTS=${E2E_ARTIFACTS:-${TMPDIR:-/tmp}/torvelin-e2e}
+E2E_DIR="$E2E_ARTIFACTS/$E2E_NAME"
+E2E_CONVERT=/usr/bin/convert
+E2E_IMPORT=/usr/bin/import
+E2E_XVFB_PID=
+E2E_APP_PID=
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+mkdir -p "$E2E_DIR"
+
+e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
+
+e2e_fail() {
+    e2e_log "FAIL: $*"
+    exit 1
+}
+
+e2e_cleanup() {
+    [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap e2e_cleanup EXIT
+
+# Polls a command every 50 ms until it succeeds or the seconds run out.
+e2e_poll() {
+    local seconds=$1; shift
+    local tries=$((seconds * 20))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on the first free display from 90 up.
+e2e_start_x() {
+    command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/packages.txt lists it)"
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    export DISPLAY=":$n"
+    e2e_poll 10 xdpyinfo || e2e_fail "Xvfb did not start on $DISPLAY"
+}
+
+# Starts the program and waits for its main window.
+e2e_start_app() {
+    local exe=$1
+    [ -x "$exe" ] || e2e_fail "no program at $exe"
+    QT_QPA_PLATFORM=xcb "$exe" >"$E2E_DIR/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_MAIN=$(e2e_wait_window '^Torvelin$')
+}
+
+e2e_start() {
+    e2e_start_x
+    e2e_start_app "$1"
+}
+
+# Prints the id of the first visible window whose name matches the pattern,
+# waiting up to 10 s for it.
+e2e_find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+e2e_wait_window() {
+    local id
+    e2e_poll 10 e2e_find_window "$1" || e2e_fail "no window named '$1' appeared"
+    id=$(e2e_find_window "$1")
+    # Mapped is not yet painted: give the first paint a moment to land.
+    sleep 0.3
+    echo "$id"
+}
+
+# Waits until no visible window matches the pattern.
+e2e_wait_gone() {
+    local pattern=$1
+    e2e_poll 10 bash -c "! xdotool search --onlyvisible --name '$pattern' | grep -q ." \
+        || e2e_fail "window '$pattern' is still there"
+}
+
+# Prints "x y width height" of a window's client area on screen.
+e2e_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2}
+        END {print x, y, w, h}'
+}
+
+e2e_expect_geometry() {
+    local id=$1 expected=$2 actual
+    actual=$(e2e_geometry "$id")
+    [ "$actual" = "$expected" ] || e2e_fail "window geometry is '$actual', expected '$expected'"
+}
+
+e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
+e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+e2e_type() { xdotool type --delay 30 "$1"; sleep 0.15; }
+
+# Saves a screenshot of the whole screen as $E2E_DIR/<name>.png.
+e2e_shot() {
+    "$E2E_IMPORT" -window root "$E2E_DIR/$1.png" || e2e_fail "screenshot $1 failed"
+    echo "$E2E_DIR/$1.png"
+}
+
+# Prints the colour of one pixel of a screenshot as #RRGGBB.
+e2e_pixel() {
+    "$E2E_CONVERT" "$E2E_DIR/$1.png" -crop "1x1+$2+$3" -depth 8 -format '#%[hex:p{0,0}]' info: | cut -c1-7
+}
+
+# Fails unless the pixel is within the given distance (per channel) of the
+# expected colour.
+e2e_expect_pixel() {
+    local shot=$1 x=$2 y=$3 expected=$4 tolerance=${5:-8} actual
+    actual=$(e2e_pixel "$shot" "$x" "$y")
+    e2e_colour_near "$actual" "$expected" "$tolerance" \
+        || e2e_fail "pixel ($x, $y) of $shot is $actual, expected about $expected"
+}
+
+e2e_colour_near() {
+    local a=${1#\#} b=${2#\#} t=$3 i da db
+    for i in 0 2 4; do
+        da=$((16#${a:$i:2})); db=$((16#${b:$i:2}))
+        [ $(( da > db ? da - db : db - da )) -le "$t" ] || return 1
+    done
+}
+
+# Counts the pixels of a region of a screenshot within tolerance of a colour.
+e2e_count_colour() {
+    local shot=$1 geometry=$2 colour=$3 fuzz=${4:-10}
+    "$E2E_CONVERT" "$E2E_DIR/$shot.png" -crop "$geometry" +repage -fuzz "$fuzz%" \
+        -fill white +opaque "$colour" -fill black -opaque "$colour" \
+        -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
+}
+
+# True when a region differs between two screenshots.
+e2e_regions_differ() {
+    local a=$1 b=$2 geometry=$3 max
+    max=$("$E2E_CONVERT" "$E2E_DIR/$a.png" "$E2E_DIR/$b.png" -crop "$geometry" +repage \
+        -compose difference -composite -format '%[fx:maxima]' info:)
+    awk -v m="$max" 'BEGIN { exit !(m > 0) }'
+}
+
+# Waits for the program to end and checks its exit status.
+e2e_expect_exit() {
+    local expected=$1 status=0
+    e2e_poll 10 bash -c "! kill -0 $E2E_APP_PID" || e2e_fail "the program did not end"
+    wait "$E2E_APP_PID" || status=$?
+    E2E_APP_PID=
+    [ "$status" -eq "$expected" ] || e2e_fail "the program ended with status $status, expected $expected"
+}
+
+e2e_done() { e2e_log "passed"; }
