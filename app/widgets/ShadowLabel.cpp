@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/ShadowLabel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 ShadowLabel::ShadowLabel(const QString &text, QWidget *parent)
@@ -16,6 +17,7 @@ void ShadowLabel::setText(const QString &text)
         return;
     m_text = text;
     setAccessibleName(text);
+    fitText();
     update();
 }
 
@@ -28,6 +30,26 @@ void ShadowLabel::setShadow(bool shadow)
 QSize ShadowLabel::sizeHint() const
 {
     return fontMetrics().size(Qt::TextSingleLine, m_text) + QSize(1, 1);
+}
+
+void ShadowLabel::fitText()
+{
+    const QSize needed = sizeHint();
+    if (width() < needed.width() || height() < needed.height())
+        resize(qMax(width(), needed.width()), qMax(height(), needed.height()));
+}
+
+void ShadowLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitText();
+    QWidget::changeEvent(event);
+}
+
+void ShadowLabel::resizeEvent(QResizeEvent *event)
+{
+    fitText();
+    QWidget::resizeEvent(event);
 }
 
 void ShadowLabel::paintEvent(QPaintEvent *)

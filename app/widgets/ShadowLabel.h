@@ -6,6 +6,10 @@
 // A transparent text label: draws only its caption, so the window's wallpaper
 // shows through.  With a shadow it first draws the caption one pixel up and
 // to the left in the highlight colour, which lifts it off a busy background.
+//
+// The label grows to the right when its text needs more room than it was
+// given: a desktop whose sans-serif is wider than the one the windows were
+// laid out with must not cut captions.
 class ShadowLabel : public QWidget
 {
     Q_OBJECT
@@ -23,8 +27,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitText();
+
     QString m_text;
     bool m_shadow = false;
 };

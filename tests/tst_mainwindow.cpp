@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AboutUnt.h"
+#include "app/MainUnit.h"
+#include "app/widgets/FlatButton.h"
+#include "app/widgets/ShadowLabel.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using Command = QAction *(TSimpleForm::*)() const;
+Q_DECLARE_METATYPE(Command)
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowLayout();
+    void actions_data();
+    void actions();
+    void labels_data();
+    void labels();
+    void tablesMenu();
+    void tablesMenuFollowsTheWindow();
+    void launchesFreshWindows_data();
+    void launchesFreshWindows();
+    void aboutBox();
+    void exitClosesTheMainWindow();
+
+private:
+    // Runs a command and closes whatever window it launches as soon as it
+    // is shown; returns the window's object name and whether it was gone
+    // (destroyed) once the command returned.
+    struct Launch
+    {
+        QString objectName;
+        QString className;
+        bool destroyed = false;
+    };
+    Launch launchAndClose(TSimpleForm &form, QAction *command);
+};
+
+TestMainWindow::Launch TestMainWindow::launchAndClose(TSimpleForm &form, QAction *command)
+{
+    Launch result;
+    QPointer<QWidget> launched;
+    const auto connection = connect(&form, &TSimpleForm::windowLaunched, &form, [&](QWidget *window) {
+        launched = window;
+        result.objectName = window->objectName();
+        result.className = QString::fromLatin1(window->metaObject()->className());
+        QTimer::singleShot(0, window, [window] {
+            QVERIFY(window->isVisible());
+            QVERIFY(window->isModal() || window->windowModality() != Qt::NonModal);
+            window->close();
+        });
+    });
+    command->trigger();
+    disconnect(connection);
+    result.destroyed = launched.isNull();
+    return result;
+}
+
+void TestMainWindow::windowLayout()
+{
+    TSimpleForm form;
+    QCOMPARE(form.objectName(), QStringLiteral("SimpleForm"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Torvelin"));
+    QCOMPARE(form.size(), QSize(303, 232));
+    QCOMPARE(form.minimumSize(), form.maximumSize()); // not resizable
+    QCOMPARE(form.pos(), QPoint(212, 135));
+    QCOMPARE(form.WallPaper().size(), QSize(300, 300));
+    // No control takes the keyboard focus: every command is a mouse click.
+    const auto children = form.findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->isWindow())
+            continue;
+        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void TestMainWindow::actions_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("glyph");
+
+    QTest::newRow("Simple Hiragana") << &TSimpleForm::Simphira << "Simphira" << "Simple Hiragana"
+                                     << "BSimphira" << QRect(24, 40, 121, 49) << QSize(87, 22);
+    QTest::newRow("Simple Katakana") << &TSimpleForm::Simpkata << "Simpkata" << "Simple Katakana"
+                                     << "BSimpkara" << QRect(24, 96, 121, 49) << QSize(86, 22);
+    QTest::newRow("Classic Mode") << &TSimpleForm::Advmode << "Advmode" << "Classic Mode"
+                                  << "BAdvmode" << QRect(24, 176, 121, 25) << QSize(16, 16);
+    QTest::newRow("About") << &TSimpleForm::About << "About" << "About"
+                           << "BAbout" << QRect(200, 160, 89, 25) << QSize(16, 16);
+    QTest::newRow("Exit") << &TSimpleForm::Exit << "Exit" << "Exit"
+                          << "BExit" << QRect(200, 192, 89, 25) << QSize(16, 16);
+    QTest::newRow("Tables") << &TSimpleForm::Tables << "Tables" << "Tables"
+                            << "BTables" << QRect(200, 64, 89, 25) << QSize(16, 16);
+    QTest::newRow("Search") << &TSimpleForm::Searchmode << "Searchmode" << "Search"
+                            << "BSearch" << QRect(200, 32, 89, 25) << QSize(16, 16);
+}
+
+void TestMainWindow::actions()
+{
+    QFETCH(Command, command);
+    QFETCH(QString, actionName);
+    QFETCH(QString, caption);
+    QFETCH(QString, buttonName);
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, glyph);
+
+    TSimpleForm form;
+    QAction *action = (form.*command)();
+    QCOMPARE(action->objectName(), actionName);
+    QCOMPARE(action->text(), caption);
+    QVERIFY(action->isEnabled());
+    QVERIFY(action->shortcut().isEmpty());
+
+    auto *button = form.findChild<FlatButton *>(buttonName);
+    QVERIFY(button);
+    QCOMPARE(button->action(), action);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QVERIFY(button->font().bold());
+    QCOMPARE(button->glyph().deviceIndependentSize().toSize(), glyph);
+
+    // The button takes its caption from the action, also when it changes.
+    action->setText(QStringLiteral("Renamed"));
+    QCOMPARE(button->text(), QStringLiteral("Renamed"));
+}
+
+void TestMainWindow::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("Read Mode") << "RxLabel1" << "Read Mode" << QRect(208, 8, 68, 13) << true;
+    QTest::newRow("Learn Mode") << "RxLabel2" << "Learn Mode" << QRect(46, 8, 70, 13) << true;
+    QTest::newRow("Basic") << "RxLabel3" << "Basic" << QRect(115, 146, 28, 13) << false;
+    QTest::newRow("Advanced") << "RxLabel4" << "Advanced" << QRect(99, 202, 51, 13) << false;
+}
+
+void TestMainWindow::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, bold);
+
+    TSimpleForm form;
+    auto *label = form.findChild<ShadowLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), geometry.topLeft());
+    // At least its laid-out size, and wide enough for its text in whatever
+    // sans-serif the desktop substitutes.
+    QVERIFY(label->width() >= geometry.width() && label->height() >= geometry.height());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+    QCOMPARE(label->font().bold(), bold);
+    QVERIFY(label->hasShadow());
+}
+
+void TestMainWindow::tablesMenu()
+{
+    TSimpleForm form;
+    QMenu *menu = form.PopTavole();
+    QCOMPARE(menu->objectName(), QStringLiteral("PopTavole"));
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 4);
+    const QStringList names{"Hiragana1", "Katakana1", "Andakuon1", "Handakuon1"};
+    const QStringList captions{"Hiragana", "Katakana", "Dakuon", "Handakuon"};
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i]->objectName(), names[i]);
+        QCOMPARE(items[i]->text(), captions[i]);
+        QCOMPARE(items[i]->isEnabled(), i < 3);
+    }
+}
+
+void TestMainWindow::tablesMenuFollowsTheWindow()
+{
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *button = form.findChild<FlatButton *>(QStringLiteral("BTables"));
+    QVERIFY(button);
+
+    // The menu opens below the button, never over it, wherever the window is.
+    for (const QPoint at : {QPoint(212, 135), QPoint(40, 60)}) {
+        form.move(at);
+        QTRY_COMPARE(form.pos(), at);
+        const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
+        QCOMPARE(form.tablesMenuPosition(), corner);
+        form.Tables()->trigger();
+        QTRY_VERIFY(form.PopTavole()->isVisible());
+        QCOMPARE(form.PopTavole()->pos(), corner);
+        form.PopTavole()->hide();
+    }
+
+    // Dismissing the menu opens nothing.
+    bool launched = false;
+    connect(&form, &TSimpleForm::windowLaunched, &form, [&launched] { launched = true; });
+    form.Tables()->trigger();
+    QTRY_VERIFY(form.PopTavole()->isVisible());
+    QTest::keyClick(form.PopTavole(), Qt::Key_Escape);
+    QTRY_VERIFY(!form.PopTavole()->isVisible());
+    QVERIFY(!launched);
+}
+
+void TestMainWindow::launchesFreshWindows_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("objectName");
+
+    QTest::newRow("Simple Hiragana") << &TSimpleForm::Simphira << "TSimpleHiraModeFrm" << "SimpleHiraModeFrm";
+    QTest::newRow("Simple Katakana") << &TSimpleForm::Simpkata << "TSimpleKataModeFrm" << "SimpleKataModeFrm";
+    QTest::newRow("Classic Mode") << &TSimpleForm::Advmode << "TClassicModeFrm" << "ClassicModeFrm";
+    QTest::newRow("Search") << &TSimpleForm::Searchmode << "TSearchModeFrm" << "SearchModeFrm";
+    QTest::newRow("About") << &TSimpleForm::About << "TAboutBox" << "AboutBox";
+}
+
+void TestMainWindow::launchesFreshWindows()
+{
+    QFETCH(Command, command);
+    QFETCH(QString, className);
+    QFETCH(QString, objectName);
+
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Each command makes a new window, shows it modally and the window is
+    // destroyed when it closes, the About box included.
+    for (int round = 0; round < 2; ++round) {
+        const Launch launch = launchAndClose(form, (form.*command)());
+        QCOMPARE(launch.className, className);
+        QCOMPARE(launch.objectName, objectName);
+        QVERIFY2(launch.destroyed, "the closed window is still alive");
+    }
+    QVERIFY(form.isVisible());
+}
+
+void TestMainWindow::aboutBox()
+{
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QPointer<QWidget> box;
+    bool escapeKeptItOpen = false;
+    QRect geometry;
+    QSize clientSize;
+    connect(&form, &TSimpleForm::windowLaunched, &form, [&](QWidget *window) {
+        box = window;
+        QTimer::singleShot(0, window, [&, window] {
+            geometry = window->frameGeometry();
+            clientSize = window->size();
+            QTest::keyClick(window, Qt::Key_Escape);
+            escapeKeptItOpen = window->isVisible();
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
+        });
+    });
+    form.About()->trigger();
+    QVERIFY(escapeKeptItOpen);
+    QVERIFY(box.isNull());
+
+    QCOMPARE(clientSize, QSize(378, 208));
+    const QRect screen = form.screen()->geometry();
+    QCOMPARE(geometry.topLeft(), QPoint((screen.width() - geometry.width()) / 2,
+                                        (screen.height() - geometry.height()) / 2));
+
+    TAboutBox about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    const QStringList texts{about.findChild<QLabel *>("ProductName")->text(),
+                            about.findChild<QLabel *>("Version")->text()};
+    QCOMPARE(texts, QStringList({"Torvelin", "Version 2.3"}));
+    auto *ok = about.findChild<QPushButton *>(QStringLiteral("OKButton"));
+    QVERIFY(ok && ok->isDefault());
+    QCOMPARE(ok->geometry(), QRect(151, 176, 75, 25));
+}
+
+void TestMainWindow::exitClosesTheMainWindow()
+{
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Exit()->trigger();
+    QVERIFY(!form.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
