@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Fonts.h"
+#include "Output.h"
+#include "Palette.h"
+#include "Pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int Width = 343, Height = 220;
+constexpr int TitleHeight = 34, Margin = 6, BlockGap = 9;
+
+struct Voiced
+{
+    char16_t kana;
+    const char *romaji;
+};
+
+// Rows of five voiced katakana; the first three form the left block, the
+// last two the right one.
+constexpr Voiced Rows[5][5] = {
+    {{u'ガ', "ga"}, {u'ギ', "gi"}, {u'グ', "gu"}, {u'ゲ', "ge"}, {u'ゴ', "go"}},
+    {{u'ザ', "za"}, {u'ジ', "ji"}, {u'ズ', "zu"}, {u'ゼ', "ze"}, {u'ゾ', "zo"}},
+    {{u'ダ', "da"}, {u'ヂ', "ji"}, {u'ヅ', "zu"}, {u'デ', "de"}, {u'ド', "do"}},
+    {{u'バ', "ba"}, {u'ビ', "bi"}, {u'ブ', "bu"}, {u'ベ', "be"}, {u'ボ', "bo"}},
+    {{u'パ', "pa"}, {u'ピ', "pi"}, {u'プ', "pu"}, {u'ペ', "pe"}, {u'ポ', "po"}},
+};
+constexpr int LeftRows = 3;
+
+const QColor LightFrame(0xA0, 0xA0, 0x80);
+const QColor DarkFrame(0x60, 0x60, 0x40);
+
+void drawCell(QPainter &p, const Fonts &fonts, QRect cell, const Voiced &v, int scale)
+{
+    // A double frame, olive grey outside and dark olive inside, one pixel
+    // each at scale 1, with a pixel of white between neighbouring cells.
+    const QRect outer = cell.adjusted(scale, scale, -scale, -scale);
+    p.fillRect(outer, LightFrame);
+    p.fillRect(outer.adjusted(scale, scale, -scale, -scale), DarkFrame);
+    const QRect inside = outer.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
+    p.fillRect(inside, Qt::white);
+
+    // The kana as an outline with a thin pen: the voicing marks are small
+    // and would fade at this size in the face's own weight.
+    QPainterPath glyph;
+    glyph.addText(0, 0, Fonts::font(fonts.mincho, 24 * scale), QString(QChar(v.kana)));
+    const QRectF box = glyph.boundingRect();
+    glyph.translate(inside.center().x() + 0.5 - box.center().x(),
+                    inside.top() + inside.height() * 0.38 - box.center().y());
+    p.setPen(QPen(Qt::black, 0.5 * scale));
+    p.setBrush(Qt::black);
+    p.drawPath(glyph);
+
+    p.setPen(Qt::black);
+    p.setFont(Fonts::font(fonts.sans, 12 * scale));
+    const QRect below(inside.left(), inside.top() + inside.height() * 68 / 100, inside.width(),
+                      inside.height() * 26 / 100);
+    p.drawText(below, Qt::AlignCenter, QString::fromLatin1(v.romaji));
+}
+
+QImage drawDakuon(const Fonts &fonts, int scale)
+{
+    QImage picture(Width * scale, Height * scale, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    p.setPen(QColor(0xC0, 0x00, 0x00));
+    p.setFont(Fonts::font(fonts.serif, 22 * scale, true));
+    p.drawText(QRect(0, 0, picture.width(), TitleHeight * scale), Qt::AlignCenter,
+               QStringLiteral("Dakuon"));
+
+    // Ten columns share the width left by the margins and the gap between
+    // the blocks; the left block's three rows share the height.
+    const int columnWidth = (Width - 2 * Margin - BlockGap) / 10;
+    const int blockWidth = 5 * columnWidth;
+    const int rightStart = Width - Margin - blockWidth;
+    const int rowHeight = (Height - TitleHeight - Margin) / LeftRows;
+    for (int r = 0; r < 5; ++r) {
+        const bool left = r < LeftRows;
+        const int x0 = left ? Margin : rightStart;
+        const int y = TitleHeight + (left ? r : r - LeftRows) * rowHeight;
+        for (int c = 0; c < 5; ++c) {
+            const QRect cell(x0 + c * columnWidth, y, columnWidth, rowHeight);
+            drawCell(p, fonts, QRect(cell.topLeft() * scale, cell.size() * scale), Rows[r][c], scale);
+        }
+    }
+    p.end();
+    return toIndexed8(picture);
+}
+
+} // namespace
+
+void writeDakuonTable(Output &out, const Fonts &fonts)
+{
+    out.saveWithDouble(QStringLiteral("bitmaps/DAKUON.bmp"),
+                       [&](int scale) { return drawDakuon(fonts, scale); });
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Fonts.h"
+#include "Output.h"
+#include "Palette.h"
+#include "Pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int Tile = 300;
+const QColor Field(0xE2, 0xE7, 0xF1);
+const QColor Fill(0xCD, 0xD6, 0xE1);
+
+struct Shape
+{
+    char16_t kana;
+    QPointF centre; // at scale 1
+    qreal degrees;  // clockwise tilt
+};
+
+// The heads of the eleven gojuon rows, placed by hand rather than by a
+// random generator: the tile is the backdrop of every window, so the layout
+// is chosen once, looked at, and kept.  Every centre stays at least 32
+// pixels from the edges, so no shape reaches the tile's border and repeated
+// tiles join without a seam.
+constexpr Shape Shapes[] = {
+    {u'ア', {46, 44}, -10},  {u'カ', {150, 36}, 8},   {u'サ', {252, 50}, -6},
+    {u'タ', {84, 120}, 12},  {u'ナ', {172, 126}, -14}, {u'ン', {262, 112}, -7},
+    {u'マ', {40, 196}, -8},  {u'ヤ', {130, 204}, 5},  {u'ハ', {232, 194}, 9},
+    {u'ワ', {76, 264}, 10},  {u'ラ', {212, 266}, -11},
+};
+
+constexpr qreal ShapeSize = 37;   // the glyph's larger dimension
+constexpr qreal Swell = 3.5;      // rounds and fattens the strokes
+constexpr qreal Outline = 1.5;    // the white rim around each shape
+
+QImage drawWallpaper(const Fonts &fonts, int scale)
+{
+    QImage tile(Tile * scale, Tile * scale, QImage::Format_RGB32);
+    tile.fill(Field);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    for (const Shape &shape : Shapes) {
+        QPainterPath glyph;
+        glyph.addText(0, 0, Fonts::font(fonts.rounded, 1000), QString(QChar(shape.kana)));
+        const QRectF box = glyph.boundingRect();
+        const qreal unitsPerPixel = std::max(box.width(), box.height()) / ShapeSize;
+        p.save();
+        p.translate(shape.centre);
+        p.rotate(shape.degrees);
+        p.scale(1 / unitsPerPixel, 1 / unitsPerPixel);
+        p.translate(-box.center());
+        // A wide white round pen first, then the fill colour's narrower one
+        // over it: what is left of the white is the outline.
+        p.setPen(QPen(Qt::white, (Swell + 2 * Outline) * unitsPerPixel, Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPath(glyph);
+        p.setPen(QPen(Fill, Swell * unitsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Fill);
+        p.drawPath(glyph);
+        p.restore();
+    }
+    p.end();
+    return toIndexed8(tile);
+}
+
+} // namespace
+
+void writeWallpaper(Output &out, const Fonts &fonts)
+{
+    out.saveWithDouble(QStringLiteral("bitmaps/SFONDO.bmp"),
+                       [&](int scale) { return drawWallpaper(fonts, scale); });
+}
