@@ -36,9 +36,19 @@ QLabel *addLabel(QWidget *panel, const LabelSpec &spec, const QString &text)
     label->setObjectName(QLatin1StringView(spec.name));
     label->setFont(UiFont::bold());
     label->setAlignment(spec.alignment | Qt::AlignTop);
-    label->setWordWrap(true);
     label->setAutoFillBackground(true); // an opaque background in the window colour
-    label->setGeometry(spec.geometry);
+    // The labels size themselves to their text: a left-aligned one grows to
+    // the right, a centred one about its centre, so a wider substitute font
+    // never cuts a caption.
+    QRect geometry = spec.geometry;
+    const QSize needed = label->sizeHint();
+    if (needed.width() > geometry.width()) {
+        const int grow = needed.width() - geometry.width();
+        geometry.adjust(spec.alignment & Qt::AlignHCenter ? -grow / 2 : 0, 0,
+                        spec.alignment & Qt::AlignHCenter ? grow - grow / 2 : grow, 0);
+    }
+    geometry.setHeight(qMax(geometry.height(), needed.height()));
+    label->setGeometry(geometry);
     return label;
 }
 

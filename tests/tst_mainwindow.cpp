@@ -286,6 +286,11 @@ void TestMainWindow::aboutBox()
     const QStringList texts{about.findChild<QLabel *>("ProductName")->text(),
                             about.findChild<QLabel *>("Version")->text()};
     QCOMPARE(texts, QStringList({"Torvelin", "Version 2.3"}));
+    // Every caption fits its label, whatever sans-serif stands in.
+    for (const QLabel *label : about.findChildren<QLabel *>()) {
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(line), qPrintable(line));
+    }
     auto *ok = about.findChild<QPushButton *>(QStringLiteral("OKButton"));
     QVERIFY(ok && ok->isDefault());
     QCOMPARE(ok->geometry(), QRect(151, 176, 75, 25));
