@@ -44,37 +44,23 @@ void drawTile(QPainter &p, const Fonts &fonts, QRectF area)
     // Below 25 pixels the Mincho's thin strokes and hooks blur into a
     // smudge; the rounded face's even strokes still read as あ there.
     const bool tiny = size < 25;
-    QPainterPath kana;
-    kana.addText(0, 0, Fonts::font(tiny ? fonts.rounded : fonts.mincho, 1000), QStringLiteral("あ"));
-    const QRectF box = kana.boundingRect();
+    const QPainterPath kana = Fonts::outline(tiny ? fonts.rounded : fonts.mincho, QStringLiteral("あ"));
     const qreal height = tile.height() * (tiny ? 0.8 : small ? 0.72 : 0.58);
-    const qreal unitsPerPixel = box.height() / height;
     // Thin strokes are widened, by a larger share of a pixel at the small
     // sizes, where a Mincho stroke is under a pixel wide.
     const qreal embolden = tiny ? 0.3 : small ? 0.9 : size / 40;
-    p.save();
     // Where the corner letter is drawn, the kana moves up and left for it.
-    p.translate(tile.center() + (small ? QPointF() : QPointF(-0.07, -0.06) * tile.width()));
-    p.scale(1 / unitsPerPixel, 1 / unitsPerPixel);
-    p.translate(-box.center());
-    p.setPen(QPen(Qt::white, embolden * unitsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF centre = tile.center() + (small ? QPointF() : QPointF(-0.07, -0.06) * tile.width());
+    p.setPen(QPen(Qt::white, embolden, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::white);
-    p.drawPath(kana);
-    p.restore();
+    p.drawPath(centredOn(kana, centre, height / kana.boundingRect().height()));
 
     if (!small) { // the romaji in the corner: kana and their reading
-        QPainterPath letter;
-        letter.addText(0, 0, Fonts::font(fonts.sans, 1000, true), QStringLiteral("a"));
-        const QRectF lbox = letter.boundingRect();
-        const qreal lh = tile.height() * 0.17;
-        p.save();
-        p.translate(tile.right() - tile.width() * 0.21, tile.bottom() - tile.height() * 0.22);
-        p.scale(lh / lbox.height(), lh / lbox.height());
-        p.translate(-lbox.center());
+        const QPainterPath letter = Fonts::outline(fonts.sans, QStringLiteral("a"), true);
+        const QPointF corner(tile.right() - tile.width() * 0.21, tile.bottom() - tile.height() * 0.22);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xFF, 0xE6, 0xB0));
-        p.drawPath(letter);
-        p.restore();
+        p.drawPath(centredOn(letter, corner, tile.height() * 0.17 / letter.boundingRect().height()));
     }
 }
 
@@ -101,33 +87,22 @@ QImage drawLogo(const Fonts &fonts, int scale)
     const qreal top = (Height - Tile) / 2.0;
     drawTile(p, fonts, QRectF(2, top, Tile, Tile));
 
-    // The name fills the width left beside the tile.
+    // The name, and the scripts it teaches under it, each fill the width
+    // beside the tile, standing on their baselines.
     const QRectF textArea(Tile + 6, 0, Width - Tile - 8, Height);
-    QPainterPath name;
-    name.addText(0, 0, Fonts::font(fonts.serif, 1000, true), QStringLiteral("Torvelin"));
-    const QRectF box = name.boundingRect();
-    const qreal factor = textArea.width() / box.width();
-    p.save();
-    p.translate(textArea.left(), Height * 0.56);
-    p.scale(factor, factor);
-    p.translate(-box.left(), 0);
+    const auto line = [&](const QPainterPath &text, qreal baseline) {
+        const QRectF box = text.boundingRect();
+        const qreal factor = textArea.width() / box.width();
+        return centredOn(text, QPointF(textArea.center().x(), baseline + box.center().y() * factor),
+                         factor);
+    };
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x7A, 0x1C, 0x18));
-    p.drawPath(name);
-    p.restore();
-
-    QPainterPath tagline;
-    tagline.addText(0, 0, Fonts::font(fonts.mincho, 1000), QStringLiteral("ひらがな・カタカナ"));
-    const QRectF tbox = tagline.boundingRect();
-    const qreal tfactor = textArea.width() / tbox.width();
-    p.save();
-    p.translate(textArea.left(), Height * 0.56 + 12);
-    p.scale(tfactor, tfactor);
-    p.translate(-tbox.left(), 0);
-    p.setBrush(QColor(0x50, 0x50, 0x58));
-    p.setPen(QPen(QColor(0x50, 0x50, 0x58), 0.3 / tfactor));
-    p.drawPath(tagline);
-    p.restore();
+    p.drawPath(line(Fonts::outline(fonts.serif, QStringLiteral("Torvelin"), true), Height * 0.56));
+    const QColor grey(0x50, 0x50, 0x58);
+    p.setPen(QPen(grey, 0.3));
+    p.setBrush(grey);
+    p.drawPath(line(Fonts::outline(fonts.mincho, QStringLiteral("ひらがな・カタカナ")), Height * 0.56 + 12));
     p.end();
     return logo.convertToFormat(QImage::Format_ARGB32);
 }

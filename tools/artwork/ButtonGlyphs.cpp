@@ -58,17 +58,10 @@ void questionMark(QPainter &p, const Fonts &fonts)
     p.setPen(QPen(QColor(0x14, 0x38, 0x84), 1));
     p.setBrush(fill);
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    QPainterPath mark;
-    mark.addText(0, 0, Fonts::font(fonts.sans, 100, true), QStringLiteral("?"));
-    const QRectF box = mark.boundingRect();
-    p.save();
-    p.translate(8, 8);
-    p.scale(8.6 / box.height(), 8.6 / box.height());
-    p.translate(-box.center());
+    const QPainterPath mark = Fonts::outline(fonts.sans, QStringLiteral("?"), true);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(mark);
-    p.restore();
+    p.drawPath(centredOn(mark, QPointF(8, 8), 8.6 / mark.boundingRect().height()));
 }
 
 void grid(QPainter &p)

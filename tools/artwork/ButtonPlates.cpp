@@ -35,10 +35,8 @@ QImage drawPlate(const Fonts &fonts, const QString &word, int width, int scale)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(plate.adjusted(1, 1, -1, -1), 5, 5);
 
-    QPainterPath text;
-    text.addText(0, 0, Fonts::font(fonts.rounded, 15), word);
-    const QRectF box = text.boundingRect();
-    text.translate(width / 2.0 - box.center().x(), Height / 2.0 - box.center().y());
+    const QPainterPath text =
+        centredOn(Fonts::outline(fonts.rounded, word), QPointF(width / 2.0, Height / 2.0), 15.0 / 1000);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x0A, 0x20, 0x50, 170));
     p.drawPath(text.translated(0.6, 0.8));

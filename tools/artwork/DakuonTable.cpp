@@ -44,14 +44,11 @@ void drawCell(QPainter &p, const Fonts &fonts, QRect cell, const Voiced &v, int 
 
     // The kana as an outline with a thin pen: the voicing marks are small
     // and would fade at this size in the face's own weight.
-    QPainterPath glyph;
-    glyph.addText(0, 0, Fonts::font(fonts.mincho, 24 * scale), QString(QChar(v.kana)));
-    const QRectF box = glyph.boundingRect();
-    glyph.translate(inside.center().x() + 0.5 - box.center().x(),
-                    inside.top() + inside.height() * 0.38 - box.center().y());
+    const QPointF centre(inside.center().x() + 0.5, inside.top() + inside.height() * 0.38);
     p.setPen(QPen(Qt::black, 0.5 * scale));
     p.setBrush(Qt::black);
-    p.drawPath(glyph);
+    p.drawPath(centredOn(Fonts::outline(fonts.mincho, QString(QChar(v.kana))), centre,
+                         24.0 * scale / 1000));
 
     p.setPen(Qt::black);
     p.setFont(Fonts::font(fonts.sans, 12 * scale));

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTransform>
 
 #include <cstdio>
 
@@ -44,4 +45,20 @@ QFont Fonts::font(const QString &family, int pixelSize, bool bold)
     // Unhinted outlines keep a glyph's shape the same at 1x and 2x.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+QPainterPath Fonts::outline(const QString &family, const QString &text, bool bold)
+{
+    QPainterPath path;
+    path.addText(0, 0, font(family, 1000, bold), text);
+    return path;
+}
+
+QPainterPath centredOn(const QPainterPath &path, QPointF centre, qreal factor)
+{
+    const QPointF middle = path.boundingRect().center();
+    return QTransform::fromTranslate(centre.x(), centre.y())
+        .scale(factor, factor)
+        .translate(-middle.x(), -middle.y())
+        .map(path);
 }

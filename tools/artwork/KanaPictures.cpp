@@ -36,11 +36,10 @@ using Plane = std::vector<float>;
 // Coverage (0 to 1) of the glyph in each pixel of an n x n picture.
 Plane glyphCoverage(const Fonts &fonts, char16_t kana, int n, int scale)
 {
-    QPainterPath path;
-    path.addText(0, 0, Fonts::font(fonts.mincho, 1000), QString(QChar(kana)));
-    const QRectF box = path.boundingRect();
-    const qreal natural = std::max(box.width(), box.height()) * FontEm / 1000;
-    const qreal size = std::clamp(natural, MinGlyph, MaxGlyph);
+    const QPainterPath outline = Fonts::outline(fonts.mincho, QString(QChar(kana)));
+    const QRectF box = outline.boundingRect();
+    const qreal larger = std::max(box.width(), box.height());
+    const qreal size = std::clamp(larger * FontEm / 1000, MinGlyph, MaxGlyph);
     const qreal unit = scale * Supersample; // samples per pixel at scale 1
 
     const int big = n * Supersample;
@@ -48,16 +47,9 @@ Plane glyphCoverage(const Fonts &fonts, char16_t kana, int n, int scale)
     samples.fill(Qt::transparent);
     QPainter p(&samples);
     p.setRenderHint(QPainter::Antialiasing);
-    // Centre the glyph's own box, not its em square: kana sit unevenly in
-    // the em, and the picture should look centred.
-    const qreal fontUnitsPerPixel = std::max(box.width(), box.height()) / size;
-    p.translate(big / 2.0, big / 2.0);
-    p.scale(unit / fontUnitsPerPixel, unit / fontUnitsPerPixel);
-    p.translate(-box.center());
-    p.setPen(QPen(Qt::black, Embolden * fontUnitsPerPixel, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(Qt::black, Embolden * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::black);
-    p.drawPath(path);
+    p.drawPath(centredOn(outline, QPointF(big / 2.0, big / 2.0), unit * size / larger));
     p.end();
 
     Plane cover(size_t(n) * n, 0.f);

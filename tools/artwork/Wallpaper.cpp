@@ -44,22 +44,19 @@ QImage drawWallpaper(const Fonts &fonts, int scale)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
     for (const Shape &shape : Shapes) {
-        QPainterPath glyph;
-        glyph.addText(0, 0, Fonts::font(fonts.rounded, 1000), QString(QChar(shape.kana)));
-        const QRectF box = glyph.boundingRect();
-        const qreal unitsPerPixel = std::max(box.width(), box.height()) / ShapeSize;
+        const QPainterPath outline = Fonts::outline(fonts.rounded, QString(QChar(shape.kana)));
+        const QRectF box = outline.boundingRect();
+        const QPainterPath glyph =
+            centredOn(outline, QPointF(), ShapeSize / std::max(box.width(), box.height()));
         p.save();
         p.translate(shape.centre);
         p.rotate(shape.degrees);
-        p.scale(1 / unitsPerPixel, 1 / unitsPerPixel);
-        p.translate(-box.center());
         // A wide white round pen first, then the fill colour's narrower one
         // over it: what is left of the white is the outline.
-        p.setPen(QPen(Qt::white, (Swell + 2 * Outline) * unitsPerPixel, Qt::SolidLine,
-                      Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(Qt::white, Swell + 2 * Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::white);
         p.drawPath(glyph);
-        p.setPen(QPen(Fill, Swell * unitsPerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(Fill, Swell, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Fill);
         p.drawPath(glyph);
         p.restore();
