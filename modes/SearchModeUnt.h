@@ -3,11 +3,40 @@
 
 #include "app/FormWPed.h"
 
-// Placeholder until the window is built.
+class ImageControl;
+class QLineEdit;
+
+// The Search window: the learner types a romaji and sees that kana in both
+// scripts, hiragana on the left and katakana on the right.  The pictures
+// follow the text at every change; any text that is not exactly one of the
+// catalogue's romaji shows the blank picture in both frames.
+//
+// What the frames show depends on the text alone: the window keeps no other
+// state.
 class TSearchModeFrm : public TFormWallPapered
 {
     Q_OBJECT
 
 public:
     explicit TSearchModeFrm(QWidget *parent = nullptr);
+
+    QLineEdit *Edit() const { return m_edit; }
+    ImageControl *IraImg() const { return m_iraImg; }
+    ImageControl *KataImg() const { return m_kataImg; }
+
+public Q_SLOTS:
+    // Looks the text up in the catalogue and shows what it found.
+    void EditChange();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLayout();
+    // Shows catalogue entry n (1 to 46) in both frames.
+    void ShowKana(int n);
+
+    QLineEdit *m_edit = nullptr;
+    ImageControl *m_iraImg = nullptr;
+    ImageControl *m_kataImg = nullptr;
 };

@@ -1,23 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/TabShowUnt.h"
 
+#include "app/widgets/UiFont.h"
 #include "kana/NamedBitmaps.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The size the window has until a picture sizes it.
+constexpr QSize LaidOutSize{245, 152};
+
+struct TableSpec
+{
+    QStringView bitmapName;
+    const char *title;
+};
+
+constexpr TableSpec Tables[] = {
+    {u"HiraTab", QT_TRANSLATE_NOOP("TTabShow", "Hiragana")},
+    {u"KataTab", QT_TRANSLATE_NOOP("TTabShow", "Katakana")},
+    {u"Dakuon", QT_TRANSLATE_NOOP("TTabShow", "Dakuon")},
+};
+
+// What a table is called in a message or by a screen reader: "Hiragana" for
+// "HiraTab", and so on; an unknown name stands for itself.
+QString tableTitle(QStringView bitmapName)
+{
+    for (const TableSpec &table : Tables) {
+        if (bitmapName.compare(table.bitmapName, Qt::CaseInsensitive) == 0)
+            return TTabShow::tr(table.title);
+    }
+    return bitmapName.toString();
+}
+
+TTabShow::PictureLoader &pictureLoader()
+{
+    static TTabShow::PictureLoader loader = loadNamedBitmap;
+    return loader;
+}
+
+} // namespace
 
 TTabShow::TTabShow(QWidget *parent)
     : TFormWallPapered(parent)
 {
     setObjectName(QStringLiteral("TabShow"));
-    setWindowTitle(QStringLiteral("Visualizzazione Tabelle"));
+    setWindowTitle(tr("Visualizzazione Tabelle"));
+    setFont(UiFont::font());
+    resize(LaidOutSize);
+    // No wallpaper of its own: the table picture arrives through forPicture.
 }
 
 TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
 {
-    const auto picture = loadNamedBitmap(bitmapName);
-    if (!picture)
+    const QString title = tableTitle(bitmapName);
+    // Held here until the picture has sized it: any way out before that
+    // destroys the window instead of leaving a hidden one with the owner.
+    auto window = std::make_unique<TTabShow>(owner);
+    window->setAccessibleName(tr("%1 table").arg(title));
+
+    bool sized = false;
+    {
+        // The loaded picture lives only in this block, whatever happens in
+        // it; the window keeps its own copy.
+        const std::optional<QImage> picture = pictureLoader()(bitmapName);
+        if (picture && !picture->isNull()) {
+            // The client area takes the picture's size, so the table shows
+            // whole with no margin whatever frame the desktop draws.
+            const QSize size = picture->deviceIndependentSize().toSize();
+            window->setFixedSize(size);
+            if (window->size() == size) {
+                window->setWallPaper(*picture);
+                sized = true;
+            }
+        }
+    }
+    if (!sized) {
+        window.reset();
+        QMessageBox::critical(owner, QGuiApplication::applicationDisplayName(),
+                              tr("The %1 table could not be loaded.").arg(title));
         return nullptr;
-    auto *window = new TTabShow(owner);
-    window->setFixedSize(picture->size());
-    window->setWallPaper(*picture);
-    centreOnScreen(window);
-    return window;
+    }
+    centreOnScreen(window.get());
+    return window.release();
+}
+
+TTabShow::PictureLoader TTabShow::setPictureLoader(PictureLoader loader)
+{
+    if (!loader)
+        loader = loadNamedBitmap;
+    return std::exchange(pictureLoader(), std::move(loader));
 }

@@ -3,9 +3,17 @@
 
 #include "app/FormWPed.h"
 
+#include <QImage>
 #include <QStringView>
 
-// Placeholder until the table viewer is built.
+#include <functional>
+#include <optional>
+
+// The table window: one reference picture (the hiragana, katakana or dakuon
+// table) as the window's wallpaper, in a window whose client area is exactly
+// the picture's size, centred on the desktop.  It has no controls; the user
+// closes it with its caption buttons.  Maximised, it shows the picture
+// repeated, as every wallpapered window tiles its bitmap.
 class TTabShow : public TFormWallPapered
 {
     Q_OBJECT
@@ -14,7 +22,14 @@ public:
     explicit TTabShow(QWidget *parent = nullptr);
 
     // A new table window owned by owner, showing the named table picture and
-    // sized to it, ready to be shown modally; nullptr if the picture cannot
-    // be had.
+    // sized to it, centred and ready to be shown modally.  If the picture
+    // cannot be had, no window is left behind: the user is told which table
+    // could not be loaded and the result is nullptr.
     static TTabShow *forPicture(QWidget *owner, QStringView bitmapName);
+
+    // Where forPicture gets its pictures: loadNamedBitmap unless a test has
+    // put another loader in place.  Installing a loader returns the one it
+    // replaces; an empty function puts loadNamedBitmap back.
+    using PictureLoader = std::function<std::optional<QImage>(QStringView)>;
+    static PictureLoader setPictureLoader(PictureLoader loader);
 };

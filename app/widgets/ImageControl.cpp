@@ -14,6 +14,7 @@ void ImageControl::setPicture(const QImage &picture, const QString &description)
     m_picture = picture;
     setAccessibleName(description);
     update();
+    Q_EMIT pictureChanged();
 }
 
 void ImageControl::clear()

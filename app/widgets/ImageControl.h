@@ -26,6 +26,11 @@ public:
     // Tests and the benchmark build use this to see that a repaint happened.
     int paintCount() const { return m_paintCount; }
 
+Q_SIGNALS:
+    // The bitmap was replaced (the repaint comes later).  Lets a test see
+    // in which order a window changes its pictures.
+    void pictureChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainUnit.h"
+#include "kana/NamedBitmaps.h"
+#include "tables/TabShowUnt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A table window as it was while it was shown.
+struct Opened
+{
+    QPointer<TTabShow> window;
+    bool visible = false;
+    bool modal = false;
+    QString title;
+    QString accessibleName;
+    QSize clientSize;
+    QSize minimumSize;
+    QSize maximumSize;
+    QPoint position;
+    QSize wallPaperSize;
+    QRect screen;
+};
+
+// Where the centring puts a window of the given size: the window is centred
+// with the size it has before it is shown, when no frame is known yet.
+QPoint centred(QSize size, QRect screen)
+{
+    return screen.topLeft() + QPoint(qMax(0, (screen.width() - size.width()) / 2),
+                                     qMax(0, (screen.height() - size.height()) / 2));
+}
+
+// A picture with four differently coloured quarters, so a copy of it shows
+// where it starts.
+QImage quarters(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, x < w ? (y < h ? qRgb(200, 0, 0) : qRgb(0, 200, 0))
+                                       : (y < h ? qRgb(0, 0, 200) : qRgb(200, 200, 0)));
+    }
+    return image;
+}
+
+// Answers every message box that comes up, noting what it said and how many
+// table windows were around at that moment.
+class MessageBoxCatcher : public QObject
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        qsizetype tableWindows;
+    };
+
+    explicit MessageBoxCatcher(QWidget *owner)
+        : m_owner(owner)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxCatcher::look);
+        m_poll.start(10);
+    }
+
+    QList<Box> boxes;
+
+private:
+    void look()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        boxes.append({box->windowTitle(), box->text(), box->icon(),
+                      m_owner->findChildren<TTabShow *>().size()});
+        box->accept();
+    }
+
+    QWidget *m_owner;
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TestTables : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuItems();
+    void menuOpensAtTheTablesButton();
+    void dismissingOpensNothing_data();
+    void dismissingOpensNothing();
+
+    void tableWindows_data();
+    void tableWindows();
+    void clientSizeIsThePictureSize_data();
+    void clientSizeIsThePictureSize();
+    void eachChoiceIsAFreshWindow();
+    void maximisingTilesThePicture();
+    void failedPictureLeavesNoWindow_data();
+    void failedPictureLeavesNoWindow();
+
+private:
+    QAction *item(const char *name) const;
+    // Runs the menu item; each table window it shows is noted in m_opened
+    // and closed right after.
+    void choose(const char *itemName);
+
+    std::unique_ptr<TSimpleForm> m_main;
+    // A test that brings up a message box it does not expect fails instead
+    // of waiting for someone to answer it.
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    QList<Opened> m_opened;
+    // Done to each table window while it is shown, before it is closed.
+    std::function<void(TTabShow *)> m_whileShown;
+};
+
+void TestTables::init()
+{
+    m_main = std::make_unique<TSimpleForm>();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_boxes = std::make_unique<MessageBoxCatcher>(m_main.get());
+    m_opened.clear();
+    m_whileShown = nullptr;
+
+    connect(m_main.get(), &TSimpleForm::windowLaunched, this, [this](QWidget *launched) {
+        auto *window = qobject_cast<TTabShow *>(launched);
+        QVERIFY(window);
+        // Queued, so it runs inside the modal run, with the window shown.
+        QMetaObject::invokeMethod(window, [this, window] {
+            Opened opened;
+            opened.window = window;
+            opened.visible = window->isVisible();
+            opened.modal = window->isModal();
+            opened.title = window->windowTitle();
+            opened.accessibleName = window->accessibleName();
+            opened.clientSize = window->size();
+            opened.minimumSize = window->minimumSize();
+            opened.maximumSize = window->maximumSize();
+            opened.position = window->pos();
+            opened.wallPaperSize = window->WallPaper().size();
+            opened.screen = window->screen()->geometry();
+            m_opened.append(opened);
+            if (m_whileShown)
+                m_whileShown(window);
+            window->close();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void TestTables::cleanup()
+{
+    TTabShow::setPictureLoader(nullptr);
+    m_main.reset();
+    const qsizetype boxes = m_boxes->boxes.size();
+    m_boxes.reset();
+    QCOMPARE(boxes, 0);
+}
+
+QAction *TestTables::item(const char *name) const
+{
+    return m_main->PopTavole()->findChild<QAction *>(QLatin1StringView(name));
+}
+
+void TestTables::choose(const char *itemName)
+{
+    QAction *action = item(itemName);
+    QVERIFY(action);
+    action->trigger();
+}
+
+void TestTables::menuItems()
+{
+    QStringList names;
+    QStringList captions;
+    QList<bool> enabled;
+    for (const QAction *action : m_main->PopTavole()->actions()) {
+        names.append(action->objectName());
+        captions.append(action->text());
+        enabled.append(action->isEnabled());
+    }
+    QCOMPARE(names, (QStringList{"Hiragana1", "Katakana1", "Andakuon1", "Handakuon1"}));
+    QCOMPARE(captions, (QStringList{"Hiragana", "Katakana", "Dakuon", "Handakuon"}));
+    QCOMPARE(enabled, (QList<bool>{true, true, true, false}));
+}
+
+void TestTables::menuOpensAtTheTablesButton()
+{
+    QMenu *menu = m_main->PopTavole();
+    m_main->Tables()->trigger();
+    QTRY_VERIFY(menu->isVisible());
+    // The Tables button stands at 200, 64 in the client area, 25 high: the
+    // menu's corner is at the button's lower-left corner.
+    const QPoint corner = m_main->geometry().topLeft() + QPoint(200, 64 + 25);
+    QCOMPARE(m_main->tablesMenuPosition(), corner);
+    QCOMPARE(menu->pos(), corner);
+
+    // The menu follows the main window.
+    menu->hide();
+    m_main->move(m_main->pos() + QPoint(30, 20));
+    QTRY_COMPARE(m_main->geometry().topLeft(), corner + QPoint(30, 20) - QPoint(200, 89));
+    m_main->Tables()->trigger();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), corner + QPoint(30, 20));
+    menu->hide();
+}
+
+void TestTables::dismissingOpensNothing_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("menu closed") << "close";
+    QTest::newRow("greyed Handakuon clicked") << "handakuon";
+    QTest::newRow("greyed Handakuon triggered") << "trigger handakuon";
+}
+
+void TestTables::dismissingOpensNothing()
+{
+    QFETCH(QString, how);
+
+    QMenu *menu = m_main->PopTavole();
+    m_main->Tables()->trigger();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *handakuon = item("Handakuon1");
+    if (how == u"escape") {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    } else if (how == u"close") {
+        menu->close();
+    } else if (how == u"handakuon") {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(handakuon).center());
+    } else {
+        handakuon->trigger();
+    }
+    menu->hide();
+    QTRY_VERIFY(!menu->isVisible());
+    QCoreApplication::processEvents();
+
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_main->findChildren<TTabShow *>().isEmpty());
+    QVERIFY(m_main->isEnabled());
+}
+
+void TestTables::tableWindows_data()
+{
+    QTest::addColumn<QByteArray>("itemName");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("Hiragana") << QByteArray("Hiragana1") << QSize(443, 292) << "Hiragana table";
+    QTest::newRow("Katakana") << QByteArray("Katakana1") << QSize(443, 291) << "Katakana table";
+    QTest::newRow("Dakuon") << QByteArray("Andakuon1") << QSize(343, 220) << "Dakuon table";
+}
+
+void TestTables::tableWindows()
+{
+    QFETCH(QByteArray, itemName);
+    QFETCH(QSize, clientSize);
+    QFETCH(QString, accessibleName);
+
+    choose(itemName.constData());
+    QCOMPARE(m_opened.size(), 1);
+    const Opened &opened = m_opened.first();
+    QVERIFY(opened.visible);
+    QVERIFY(opened.modal);
+    QCOMPARE(opened.title, QStringLiteral("Visualizzazione Tabelle"));
+    QCOMPARE(opened.accessibleName, accessibleName);
+    // The client area is the picture, whatever frame the desktop draws, and
+    // cannot be dragged to another size.
+    QCOMPARE(opened.clientSize, clientSize);
+    QCOMPARE(opened.wallPaperSize, clientSize);
+    QCOMPARE(opened.minimumSize, clientSize);
+    QCOMPARE(opened.maximumSize, clientSize);
+    QCOMPARE(opened.position, centred(clientSize, opened.screen));
+    // Closing it freed it.
+    QTRY_VERIFY(opened.window.isNull());
+    QVERIFY(m_main->isEnabled());
+}
+
+void TestTables::clientSizeIsThePictureSize_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+
+    QTest::newRow("tall") << QSize(120, 400);
+    QTest::newRow("wide") << QSize(700, 90);
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("larger than the screen") << QSize(3000, 2500);
+}
+
+void TestTables::clientSizeIsThePictureSize()
+{
+    QFETCH(QSize, pictureSize);
+
+    const QImage picture = quarters(pictureSize);
+    QStringList asked;
+    TTabShow::setPictureLoader([&](QStringView name) -> std::optional<QImage> {
+        asked.append(name.toString());
+        return picture;
+    });
+
+    choose("Katakana1");
+    QCOMPARE(asked, QStringList{"KataTab"});
+    QCOMPARE(m_opened.size(), 1);
+    const Opened &opened = m_opened.first();
+    QCOMPARE(opened.clientSize, pictureSize);
+    QCOMPARE(opened.wallPaperSize, pictureSize);
+    // Centred, but never above or left of the screen.
+    QCOMPARE(opened.position, centred(pictureSize, opened.screen));
+    QVERIFY(opened.position.x() >= opened.screen.left());
+    QVERIFY(opened.position.y() >= opened.screen.top());
+
+    // Once the window is gone, nothing but our own copy holds the picture.
+    QTRY_VERIFY(opened.window.isNull());
+    QVERIFY(picture.isDetached());
+}
+
+void TestTables::eachChoiceIsAFreshWindow()
+{
+    choose("Hiragana1");
+    choose("Hiragana1");
+    choose("Andakuon1");
+    choose("Hiragana1");
+    QCOMPARE(m_opened.size(), 4);
+    // Each window was gone before the next was made, and each was sized and
+    // centred anew.
+    const QList<QSize> sizes{{443, 292}, {443, 292}, {343, 220}, {443, 292}};
+    for (int k = 0; k < m_opened.size(); ++k) {
+        QTRY_VERIFY(m_opened.at(k).window.isNull());
+        QCOMPARE(m_opened.at(k).clientSize, sizes.at(k));
+        QCOMPARE(m_opened.at(k).position, centred(sizes.at(k), m_opened.at(k).screen));
+    }
+    QVERIFY(m_main->findChildren<TTabShow *>().isEmpty());
+}
+
+void TestTables::maximisingTilesThePicture()
+{
+    const QSize size(90, 70);
+    const QImage picture = quarters(size);
+    TTabShow::setPictureLoader([&](QStringView) -> std::optional<QImage> { return picture; });
+
+    QImage seen;
+    m_whileShown = [&](TTabShow *window) {
+        window->showMaximized();
+        QTRY_VERIFY(window->width() > 2 * size.width() && window->height() > 2 * size.height());
+        seen = window->grab().toImage();
+    };
+    choose("Hiragana1");
+    QCOMPARE(m_opened.size(), 1);
+    QVERIFY(!seen.isNull());
+
+    // Every client pixel shows the picture's pixel at its place modulo the
+    // picture's size.
+    for (const QPoint p : {QPoint(5, 5), QPoint(50, 5), QPoint(5, 40), QPoint(50, 40)}) {
+        const QRgb want = picture.pixel(p);
+        QCOMPARE(seen.pixel(p + QPoint(size.width(), 0)), want);
+        QCOMPARE(seen.pixel(p + QPoint(0, size.height())), want);
+        QCOMPARE(seen.pixel(p + QPoint(2 * size.width(), size.height())), want);
+    }
+}
+
+void TestTables::failedPictureLeavesNoWindow_data()
+{
+    QTest::addColumn<QByteArray>("itemName");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("no Hiragana picture") << QByteArray("Hiragana1") << "Hiragana" << "none";
+    QTest::newRow("no Katakana picture") << QByteArray("Katakana1") << "Katakana" << "none";
+    QTest::newRow("null Dakuon picture") << QByteArray("Andakuon1") << "Dakuon" << "null";
+    // Loaded, but wider than any window may be: the sizing fails.
+    QTest::newRow("Hiragana picture too wide for a window")
+        << QByteArray("Hiragana1") << "Hiragana" << "too wide";
+}
+
+void TestTables::failedPictureLeavesNoWindow()
+{
+    QFETCH(QByteArray, itemName);
+    QFETCH(QString, table);
+    QFETCH(QString, picture);
+
+    std::optional<QImage> loaded;
+    if (picture == u"null") {
+        loaded = QImage();
+    } else if (picture == u"too wide") {
+        loaded = QImage(QWIDGETSIZE_MAX + 1, 1, QImage::Format_Mono);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QWidget::setMinimumSize"));
+    }
+    TTabShow::setPictureLoader([&](QStringView) { return loaded; });
+
+    choose(itemName.constData());
+
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    const MessageBoxCatcher::Box box = m_boxes->boxes.takeFirst();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(box.text, QStringLiteral("The %1 table could not be loaded.").arg(table));
+    // The window was destroyed before the user was told, not kept hidden.
+    QCOMPARE(box.tableWindows, 0);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_main->findChildren<TTabShow *>().isEmpty());
+    // The loaded picture was let go: our copy is the only one left.
+    if (loaded && !loaded->isNull())
+        QVERIFY(loaded->isDetached());
+
+    // With the picture back, the same item opens its table.
+    TTabShow::setPictureLoader(nullptr);
+    choose(itemName.constData());
+    QCOMPARE(m_opened.size(), 1);
+}
+
+QTEST_MAIN(TestTables)
+#include "tst_tables.moc"
