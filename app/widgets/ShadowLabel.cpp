@@ -9,6 +9,7 @@ ShadowLabel::ShadowLabel(const QString &text, QWidget *parent)
     , m_text(text)
 {
     setAccessibleName(text);
+    fitText();
 }
 
 void ShadowLabel::setText(const QString &text)
@@ -34,9 +35,9 @@ QSize ShadowLabel::sizeHint() const
 
 void ShadowLabel::fitText()
 {
-    const QSize needed = sizeHint();
-    if (width() < needed.width() || height() < needed.height())
-        resize(qMax(width(), needed.width()), qMax(height(), needed.height()));
+    // A minimum size holds also for geometry set while the label is hidden,
+    // so whatever rectangle a layout gives, the text fits.
+    setMinimumSize(sizeHint());
 }
 
 void ShadowLabel::changeEvent(QEvent *event)
@@ -44,12 +45,6 @@ void ShadowLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         fitText();
     QWidget::changeEvent(event);
-}
-
-void ShadowLabel::resizeEvent(QResizeEvent *event)
-{
-    fitText();
-    QWidget::resizeEvent(event);
 }
 
 void ShadowLabel::paintEvent(QPaintEvent *)
