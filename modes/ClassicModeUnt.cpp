@@ -1,12 +1,319 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/ClassicModeUnt.h"
 
+#include "app/widgets/Bevel.h"
+#include "app/widgets/FlatButton.h"
+#include "app/widgets/ImageControl.h"
+#include "app/widgets/ShadowLabel.h"
+#include "app/widgets/UiFont.h"
+#include "kana/Artwork.h"
+#include "kana/GenLibsUnt.h"
+#include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "modes/FilledGroupBox.h"
+#include "modes/Gauge.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+
+int HiKaIdx = 0;
+
+namespace {
+
+constexpr QPoint Position{223, 230};
+constexpr QSize OuterSize{366, 211};
+constexpr QRgb QuizGroupColour = qRgb(226, 231, 241);
+
+constexpr QRect EditGeometry{144, 56, 73, 21};
+constexpr QRect SeparatorGeometry{8, 96, 345, 2};
+constexpr QRect QuizGroupGeometry{16, 104, 329, 73};
+// Within the group:
+constexpr QRect PlayTimeGeometry{32, 35, 57, 22};
+constexpr QRect GaugeGeometry{104, 16, 129, 49};
+
+// A kana picture in a raised panel one pixel wider all round.
+struct PictureSpec
+{
+    const char *panel;
+    const char *image;
+    QRect geometry; // of the panel
+};
+
+constexpr PictureSpec HiraPicture{"Panel1", "IraImg", {40, 8, 62, 62}};
+constexpr PictureSpec KataPicture{"Panel2", "KataImg", {259, 8, 62, 62}};
+constexpr QRect PictureInPanel{1, 1, 60, 60};
+
+// The tick boxes have no caption of their own; a label stands beside each.
+struct CheckSpec
+{
+    const char *name;
+    const char *accessibleName;
+    QRect geometry;
+};
+
+constexpr CheckSpec HiraCheck{"ChkHira", "Hiragana", {33, 78, 14, 14}};
+constexpr CheckSpec KataCheck{"ChkKata", "Katakana", {252, 78, 14, 14}};
+
+struct LabelSpec
+{
+    const char *name;
+    const char *text;
+    bool inQuizGroup;
+    QRect geometry;
+    int pixelSize;
+};
+
+constexpr LabelSpec Labels[] = {
+    {"Label1", "Romanji", false, {151, 32, 58, 16}, UiFont::Large},
+    {"Label2", "Play time", true, {33, 22, 52, 13}, UiFont::Small},
+    {"Label3", "Hiragana", false, {56, 78, 52, 13}, UiFont::Small},
+    {"Label4", "Katakana", false, {275, 78, 55, 13}, UiFont::Small},
+};
+
+struct ButtonSpec
+{
+    const char *name;
+    const char *caption;
+    QRect geometry; // within the group
+    const char *glyph; // a strip of the normal and the disabled image
+    void (TClassicModeFrm::*handler)();
+};
+
+constexpr ButtonSpec Buttons[] = {
+    {"BGioca", "Play", {248, 18, 57, 20}, ":/glyphs/play.png", &TClassicModeFrm::BGiocaClick},
+    {"BStop", "Stop", {248, 43, 57, 20}, ":/glyphs/stop.png", &TClassicModeFrm::BStopClick},
+};
+constexpr int GlyphImages = 2;
+constexpr int GlyphSpacing = 2;
+
+ImageControl *addPicture(QWidget *parent, const PictureSpec &spec)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QLatin1StringView(spec.panel));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(spec.geometry);
+    auto *image = new ImageControl(panel);
+    image->setObjectName(QLatin1StringView(spec.image));
+    image->setGeometry(PictureInPanel);
+    return image;
+}
+
+QCheckBox *addCheck(QWidget *parent, const CheckSpec &spec)
+{
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(QLatin1StringView(spec.name));
+    box->setAccessibleName(TClassicModeFrm::tr(spec.accessibleName));
+    box->setGeometry(spec.geometry);
+    box->setChecked(true);
+    return box;
+}
+
+void showEmpty(ImageControl *image)
+{
+    image->setPicture(namedBitmap(u"empty"), ImageControl::tr("blank"));
+}
+
+} // namespace
 
 TClassicModeFrm::TClassicModeFrm(QWidget *parent)
+    : TClassicModeFrm(Clock::steady(), parent)
+{
+}
+
+TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     : TFormWallPapered(parent)
+    , m_clock(clock)
+    , m_schedule(clock, *this)
+    , m_hiraList(KanaPictureSet::hiragana())
+    , m_kataList(KanaPictureSet::katakana())
 {
     setObjectName(QStringLiteral("ClassicModeFrm"));
     setWindowTitle(QStringLiteral("Torvelin - Classic Mode"));
+    setFont(UiFont::font());
+    buildLayout();
+    resize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    placeAt(Position);
+
+    m_gioco = new QTimer(this);
+    m_gioco->setObjectName(QStringLiteral("TGioco"));
+    m_gioco->setSingleShot(true);
+    // The gauge steps every 100 ms; a coarse timer could be 5 % late.
+    m_gioco->setTimerType(Qt::PreciseTimer);
+    connect(m_gioco, &QTimer::timeout, this, &TClassicModeFrm::TGiocoTimer);
+
     WallPaper() = namedBitmap(u"sfondo");
+}
+
+TClassicModeFrm::~TClassicModeFrm() = default;
+
+void TClassicModeFrm::buildLayout()
+{
+    m_iraImg = addPicture(this, HiraPicture);
+    m_kataImg = addPicture(this, KataPicture);
+
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("Edit"));
+    m_edit->setAccessibleName(tr("Romanji"));
+    m_edit->setReadOnly(true);
+    m_edit->setGeometry(EditGeometry);
+
+    m_chkHira = addCheck(this, HiraCheck);
+    m_chkKata = addCheck(this, KataCheck);
+
+    auto *separator = new Bevel(Bevel::Shape::Box, this);
+    separator->setObjectName(QStringLiteral("Bevel1"));
+    separator->setGeometry(SeparatorGeometry);
+
+    m_quizGrp = new FilledGroupBox(tr("Quiz option"), QColor(QuizGroupColour), this);
+    m_quizGrp->setObjectName(QStringLiteral("QuizGrp"));
+    m_quizGrp->setAccessibleName(m_quizGrp->title());
+    m_quizGrp->setFont(UiFont::bold());
+    m_quizGrp->setGeometry(QuizGroupGeometry);
+
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new ShadowLabel(tr(spec.text), spec.inQuizGroup ? static_cast<QWidget *>(m_quizGrp) : this);
+        label->setObjectName(QLatin1StringView(spec.name));
+        label->setFont(UiFont::bold(spec.pixelSize));
+        label->setGeometry(spec.geometry);
+    }
+
+    m_playTime = new QSpinBox(m_quizGrp);
+    m_playTime->setObjectName(QStringLiteral("QTime"));
+    m_playTime->setAccessibleName(tr("Play time"));
+    m_playTime->setRange(CardSchedule::MinPlayTime, CardSchedule::MaxPlayTime);
+    m_playTime->setSingleStep(1);
+    m_playTime->setValue(CardSchedule::MinPlayTime);
+    m_playTime->setGeometry(PlayTimeGeometry);
+
+    m_gauge = new Gauge(m_quizGrp);
+    m_gauge->setObjectName(QStringLiteral("Gauge"));
+    m_gauge->setGeometry(GaugeGeometry);
+
+    for (const ButtonSpec &spec : Buttons) {
+        auto *button = new FlatButton(m_quizGrp);
+        button->setObjectName(QLatin1StringView(spec.name));
+        button->setText(tr(spec.caption));
+        button->setAccessibleName(button->text());
+        button->setGlyphStrip(loadArtworkPixmap(QLatin1StringView(spec.glyph)), GlyphImages);
+        button->setGlyphPlacement(FlatButton::GlyphPlacement::LeftCentred);
+        button->setSpacing(GlyphSpacing);
+        button->setGeometry(spec.geometry);
+        connect(button, &QAbstractButton::clicked, this, spec.handler);
+    }
+}
+
+void TClassicModeFrm::showEvent(QShowEvent *event)
+{
+    // Coming back from the task bar is no new showing of the window.
+    if (!event->spontaneous())
+        FormShow();
+    TFormWallPapered::showEvent(event);
+}
+
+void TClassicModeFrm::closeEvent(QCloseEvent *event)
+{
+    m_schedule.close();
+    m_gioco->stop();
+    TFormWallPapered::closeEvent(event);
+}
+
+void TClassicModeFrm::FormShow()
+{
+    m_quizGrp->setEnabled(true);
+    m_edit->setReadOnly(true);
+    m_playTime->setFocus();
+    HideAll();
+}
+
+void TClassicModeFrm::BGiocaClick()
+{
+    m_schedule.play();
+    armTimer();
+}
+
+void TClassicModeFrm::BStopClick()
+{
+    m_schedule.stop();
+    armTimer();
+}
+
+void TClassicModeFrm::TGiocoTimer()
+{
+    // The spin box holds only values within its range; text typed but not
+    // yet accepted is not its value.  So a card never sees a play time
+    // outside 1 to 15.
+    m_schedule.setPlayTime(m_playTime->value());
+    m_schedule.timerFired();
+    armTimer();
+}
+
+void TClassicModeFrm::armTimer()
+{
+    if (const auto deadline = m_schedule.nextDeadline())
+        m_gioco->start(std::max(Clock::Duration::zero(), *deadline - m_clock.now()));
+    else
+        m_gioco->stop();
+}
+
+void TClassicModeFrm::HideAll()
+{
+    showEmpty(m_iraImg);
+    showEmpty(m_kataImg);
+}
+
+void TClassicModeFrm::ApplyHiraka(int n)
+{
+    const struct
+    {
+        QCheckBox *box;
+        const KanaPictureSet &set;
+        ImageControl *image;
+    } sides[] = {
+        {m_chkKata, m_kataList, m_kataImg},
+        {m_chkHira, m_hiraList, m_iraImg},
+    };
+    for (const auto &side : sides) {
+        if (side.box->isChecked())
+            DrawKanaPicture(side.set, n - 1, side.image);
+        else
+            showEmpty(side.image);
+    }
+}
+
+void TClassicModeFrm::FillGauge(int progress)
+{
+    m_gauge->setProgress(progress);
+}
+
+void TClassicModeFrm::showCard(const CardSchedule::Card &card)
+{
+    m_edit->clear();
+    HiKaIdx = card.number;
+    ApplyHiraka(HiKaIdx);
+    m_gauge->setMinimum(1);
+    m_gauge->setProgress(1);
+    m_gauge->setMaximum(card.gaugeMaximum());
+}
+
+void TClassicModeFrm::showGaugeProgress(int progress)
+{
+    FillGauge(progress);
+}
+
+void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
+{
+    m_edit->setText(romajiText(KanaRomaji, card.number - 1));
+}
+
+void TClassicModeFrm::blankCard()
+{
+    m_edit->clear();
+    HideAll();
 }

@@ -2,12 +2,77 @@
 #pragma once
 
 #include "app/FormWPed.h"
+#include "modes/CardSchedule.h"
 
-// Placeholder until the window is built.
-class TClassicModeFrm : public TFormWallPapered
+class FilledGroupBox;
+class FlatButton;
+class Gauge;
+class ImageControl;
+class KanaPictureSet;
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class QTimer;
+
+// The catalogue number (1 to 46) of the card on screen, 0 before the first
+// card of the run.  It outlives the window, like the drills' counters.
+extern int HiKaIdx;
+
+// Classic Mode, the timed flash-card quiz: after Play a card comes every
+// q + 2 seconds showing the hiragana and katakana of a random kana; a gauge
+// fills for the play time q, then the romaji is revealed.  Stop blanks the
+// card at once.
+//
+// The timing lives in CardSchedule; the window shows what it says and keeps
+// one single-shot timer, TGioco, armed for the schedule's next deadline.  The
+// event loop runs all the while, so the window moves, repaints, stops and
+// closes during a fill like at any other time.
+class TClassicModeFrm : public TFormWallPapered, private CardSchedule::Listener
 {
     Q_OBJECT
 
 public:
     explicit TClassicModeFrm(QWidget *parent = nullptr);
+    // Runs the cards on the given clock; tests pass a ManualClock.
+    explicit TClassicModeFrm(const Clock &clock, QWidget *parent = nullptr);
+    ~TClassicModeFrm() override;
+
+    const CardSchedule &schedule() const { return m_schedule; }
+
+public Q_SLOTS:
+    void BGiocaClick();
+    void BStopClick();
+    void TGiocoTimer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void FormShow();
+    void HideAll();
+    void ApplyHiraka(int n);
+    void FillGauge(int progress);
+    void armTimer();
+
+    void showCard(const CardSchedule::Card &card) override;
+    void showGaugeProgress(int progress) override;
+    void revealRomaji(const CardSchedule::Card &card) override;
+    void blankCard() override;
+
+    const Clock &m_clock;
+    CardSchedule m_schedule;
+    const KanaPictureSet &m_hiraList;
+    const KanaPictureSet &m_kataList;
+
+    QLineEdit *m_edit = nullptr;
+    FilledGroupBox *m_quizGrp = nullptr;
+    Gauge *m_gauge = nullptr;
+    QSpinBox *m_playTime = nullptr;
+    ImageControl *m_iraImg = nullptr;
+    ImageControl *m_kataImg = nullptr;
+    QTimer *m_gioco = nullptr;
+    QCheckBox *m_chkKata = nullptr;
+    QCheckBox *m_chkHira = nullptr;
 };

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modes/CardSchedule.h"
+
+#include "kana/GenLibsUnt.h"
+#include "modes/KanaRandom.h"
+
+#include <algorithm>
+
+CardSchedule::CardSchedule(const Clock &clock, Listener &listener)
+    : m_clock(clock)
+    , m_listener(listener)
+{
+}
+
+std::optional<Clock::TimePoint> CardSchedule::nextDeadline() const
+{
+    switch (m_state) {
+    case State::Stopped:
+        return std::nullopt;
+    case State::Pending:
+    case State::Showing:
+        return m_nextCardAt;
+    case State::Filling:
+        if (m_step < lastStep())
+            return m_card.start + (m_step + 1) * GaugeStep;
+        return m_card.revealAt();
+    }
+    return std::nullopt;
+}
+
+void CardSchedule::setPlayTime(int seconds)
+{
+    m_playTime = std::clamp(seconds, MinPlayTime, MaxPlayTime);
+}
+
+void CardSchedule::play()
+{
+    const Clock::TimePoint now = m_clock.now();
+    switch (m_state) {
+    case State::Stopped:
+    case State::Showing:
+        m_state = State::Pending;
+        m_nextCardAt = now + FirstCardDelay;
+        break;
+    case State::Pending:
+        // The card is already on its way; a second click must not delay it.
+        break;
+    case State::Filling:
+        m_playAfterReveal = true;
+        m_nextCardAt = m_card.revealAt() + FirstCardDelay;
+        break;
+    }
+}
+
+void CardSchedule::stop()
+{
+    m_state = State::Stopped;
+    m_playAfterReveal = false;
+    m_listener.blankCard();
+}
+
+void CardSchedule::close()
+{
+    m_state = State::Stopped;
+    m_playAfterReveal = false;
+}
+
+void CardSchedule::timerFired()
+{
+    const Clock::TimePoint now = m_clock.now();
+    // A timer that comes late may find more than one moment due; each is
+    // handled in order, so the state always ends where the clock says.
+    for (;;) {
+        switch (m_state) {
+        case State::Stopped:
+            return;
+        case State::Pending:
+        case State::Showing:
+            if (now < m_nextCardAt)
+                return;
+            beginCard(m_nextCardAt, now);
+            break;
+        case State::Filling:
+            if (now < m_card.revealAt()) {
+                advanceGauge(now);
+                return;
+            }
+            reveal();
+            break;
+        }
+    }
+}
+
+void CardSchedule::beginCard(Clock::TimePoint due, Clock::TimePoint now)
+{
+    m_card.number = KanaRandom::uniform(1, KanaCount);
+    m_card.playTime = m_playTime;
+    m_card.start = due;
+    // After a long stall (the machine slept) the card would be over before
+    // it is seen, and the ones after it too; it starts now instead, so the
+    // learner gets one whole card rather than a burst of them.
+    if (m_card.revealAt() <= now)
+        m_card.start = now;
+    m_step = 0;
+    m_playAfterReveal = false;
+    m_nextCardAt = m_card.endsAt();
+    m_state = State::Filling;
+    m_listener.showCard(m_card);
+}
+
+void CardSchedule::advanceGauge(Clock::TimePoint now)
+{
+    const int due = std::min(int((now - m_card.start) / GaugeStep), lastStep());
+    if (due <= m_step)
+        return;
+    // Steps a late timer missed are not replayed one by one: the gauge goes
+    // straight to where it should be now.
+    m_step = due;
+    m_listener.showGaugeProgress(1 + m_step);
+}
+
+void CardSchedule::reveal()
+{
+    if (m_step < lastStep()) {
+        m_step = lastStep();
+        m_listener.showGaugeProgress(1 + m_step);
+    }
+    m_state = m_playAfterReveal ? State::Pending : State::Showing;
+    m_playAfterReveal = false;
+    m_listener.revealRomaji(m_card);
+}

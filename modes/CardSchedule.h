@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "modes/Clock.h"
+
+#include <optional>
+
+// The timing of Classic Mode's flash cards, apart from any widget.
+//
+// A card shows the pictures of a random kana, fills a gauge for the play time
+// q, reveals the romaji at q seconds and stays two seconds more; then the
+// next card comes.  The schedule keeps the quiz's state and works out, from
+// the clock, what the window must show and when it has to be woken next.
+// The window arms one single-shot timer for nextDeadline() and calls
+// timerFired() when it goes off; tests step a ManualClock instead.
+//
+// Every moment is an absolute deadline counted from the start of its card,
+// so a timer that fires late delays what it shows by that much but never
+// shifts the cards after it: card n + 1 begins exactly q * 1000 + 2000 ms
+// after card n began.
+class CardSchedule
+{
+public:
+    enum class State {
+        Stopped, // no card is coming
+        Pending, // the next card comes at nextCardAt()
+        Filling, // a card is on screen and its gauge is filling
+        Showing, // the romaji is revealed; the next card comes at nextCardAt()
+    };
+
+    static constexpr int MinPlayTime = 1;
+    static constexpr int MaxPlayTime = 15;
+    static constexpr int GaugeStepsPerSecond = 10;
+    static constexpr Clock::Duration GaugeStep{100};
+    static constexpr Clock::Duration FirstCardDelay{1000}; // after Play
+    static constexpr Clock::Duration RevealHold{2000};     // romaji on screen
+
+    struct Card
+    {
+        int number = 0;   // catalogue entry, 1 to 46
+        int playTime = 1; // q, in seconds
+        Clock::TimePoint start{};
+
+        // The gauge runs from 1 to q * 10, so it shows 0 % at the start
+        // and is full one step before the reveal.
+        int gaugeMaximum() const { return playTime * GaugeStepsPerSecond; }
+        Clock::TimePoint revealAt() const { return start + playTime * GaugeStepsPerSecond * GaugeStep; }
+        Clock::TimePoint endsAt() const { return revealAt() + RevealHold; }
+    };
+
+    // What the window shows.  Calls come only from inside play(), stop() and
+    // timerFired().
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        // A card begins: clear the romaji, draw the card's pictures and set
+        // the gauge to 1 of 1 .. card.gaugeMaximum() (0 %).
+        virtual void showCard(const Card &card) = 0;
+        virtual void showGaugeProgress(int progress) = 0;
+        virtual void revealRomaji(const Card &card) = 0;
+        // Stop: clear the romaji and blank both pictures.  The gauge stays.
+        virtual void blankCard() = 0;
+    };
+
+    CardSchedule(const Clock &clock, Listener &listener);
+
+    State state() const { return m_state; }
+    // The card on screen, or the last one shown.
+    const Card &card() const { return m_card; }
+    // When the window must call timerFired() next; nothing while Stopped.
+    std::optional<Clock::TimePoint> nextDeadline() const;
+
+    // The play time each new card takes, clamped into 1 to 15.  A card on
+    // screen keeps the play time it began with, and so its period.
+    int playTime() const { return m_playTime; }
+    void setPlayTime(int seconds);
+
+    void play();
+    void stop();
+    void timerFired();
+    // The window is going away: nothing more is shown and no card comes.
+    void close();
+
+private:
+    void beginCard(Clock::TimePoint due, Clock::TimePoint now);
+    void advanceGauge(Clock::TimePoint now);
+    void reveal();
+    int lastStep() const { return m_card.gaugeMaximum() - 1; }
+
+    const Clock &m_clock;
+    Listener &m_listener;
+    State m_state = State::Stopped;
+    int m_playTime = MinPlayTime;
+    Card m_card;
+    int m_step = 0; // gauge steps taken in this card; the gauge shows 1 + m_step
+    Clock::TimePoint m_nextCardAt{};
+    // Play was pressed during the fill: the next card comes 1 s after the
+    // reveal instead of at the end of the card.
+    bool m_playAfterReveal = false;
+};

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QGroupBox>
+
+// A group box in a colour of its own: it fills its whole area with that
+// colour and draws an etched frame whose top line runs through the middle of
+// the caption.  The window layouts place controls for that frame; the style's
+// own frame, drawn below the caption, would cut through the top row of them.
+class FilledGroupBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    FilledGroupBox(const QString &title, const QColor &colour, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
