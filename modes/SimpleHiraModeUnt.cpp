@@ -1,12 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleHiraModeUnt.h"
 
-#include "kana/NamedBitmaps.h"
+#include "modes/DrillState.h"
+
+namespace {
+
+constexpr DrillTwin HiraTwin{
+    .name = "SimpleHiraModeFrm",
+    .outerSize = {375, 387},
+    .position = {289, 122},
+    .title = {"RxLabel1", "Hiragana", {53, 4, 67, 16}},
+    .panelName = "Panel1",
+    .panelCaption = "Click Start to Begin",
+    .pictureName = "IraImg",
+    .pictureGeometry = {9, 9, 136, 120},
+    .script = KanaPictureSet::Script::Hiragana,
+    .answers = &HiraRomaji,
+    .rowBoxTop = 15,
+    .hintTextColour = qRgb(0, 128, 64),
+    .upperLineName = "Bevel3",
+    .lowerLineName = "Bevel15",
+    .firstPool = DrillTwin::FirstPool::OnShow,
+    .tabOrder = DrillTwin::TabOrder::ButtonsFirst,
+    .hintAsksFirst = false,
+};
+
+} // namespace
+
+DrillState &SimpleHiraModeState()
+{
+    static DrillState state(*HiraTwin.answers);
+    return state;
+}
 
 TSimpleHiraModeFrm::TSimpleHiraModeFrm(QWidget *parent)
-    : TFormWallPapered(parent)
+    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), parent)
 {
-    setObjectName(QStringLiteral("SimpleHiraModeFrm"));
-    setWindowTitle(QStringLiteral("SimpleHiraModeFrm"));
-    WallPaper() = namedBitmap(u"sfondo");
 }

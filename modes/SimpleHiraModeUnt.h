@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FormWPed.h"
+#include "modes/SimpleDrillFrm.h"
 
-// Placeholder until the window is built.
-class TSimpleHiraModeFrm : public TFormWallPapered
+class DrillState;
+
+// The hiragana drill, opened by "Simple Hiragana".
+class TSimpleHiraModeFrm : public TSimpleDrillFrm
 {
     Q_OBJECT
 
 public:
     explicit TSimpleHiraModeFrm(QWidget *parent = nullptr);
 };
+
+// The hiragana drill's pool, counters, target and clock: one for the whole
+// run of the program, kept from one window to the next.
+DrillState &SimpleHiraModeState();

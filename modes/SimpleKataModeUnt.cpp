@@ -1,12 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleKataModeUnt.h"
 
-#include "kana/NamedBitmaps.h"
+#include "modes/DrillState.h"
+
+namespace {
+
+constexpr DrillTwin KataTwin{
+    .name = "SimpleKataModeFrm",
+    .outerSize = {375, 386},
+    .position = {360, 176},
+    .title = {"RxLabel2", "Katakana", {50, 4, 68, 16}},
+    .panelName = "Panel2",
+    .panelCaption = "Click Start to begin",
+    .pictureName = "KataImg",
+    .pictureGeometry = {10, 9, 135, 120},
+    .script = KanaPictureSet::Script::Katakana,
+    .answers = &KataRomaji,
+    .rowBoxTop = 14,
+    .hintTextColour = std::nullopt,
+    .upperLineName = "Bevel15",
+    .lowerLineName = "Bevel3",
+    .firstPool = DrillTwin::FirstPool::OnCreate,
+    .tabOrder = DrillTwin::TabOrder::RowBoxesFirst,
+    .hintAsksFirst = true,
+};
+
+} // namespace
+
+DrillState &SimpleKataModeState()
+{
+    static DrillState state(*KataTwin.answers);
+    return state;
+}
 
 TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
-    : TFormWallPapered(parent)
+    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), parent)
 {
-    setObjectName(QStringLiteral("SimpleKataModeFrm"));
-    setWindowTitle(QStringLiteral("SimpleKataModeFrm"));
-    WallPaper() = namedBitmap(u"sfondo");
 }

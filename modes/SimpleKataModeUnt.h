@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FormWPed.h"
+#include "modes/SimpleDrillFrm.h"
 
-// Placeholder until the window is built.
-class TSimpleKataModeFrm : public TFormWallPapered
+class DrillState;
+
+// The katakana drill, opened by "Simple Katakana".
+class TSimpleKataModeFrm : public TSimpleDrillFrm
 {
     Q_OBJECT
 
 public:
     explicit TSimpleKataModeFrm(QWidget *parent = nullptr);
 };
+
+// The katakana drill's pool, counters, target and clock: one for the whole
+// run of the program, kept from one window to the next and apart from the
+// hiragana drill's.
+DrillState &SimpleKataModeState();

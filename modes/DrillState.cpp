@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modes/DrillState.h"
+
+#include "modes/KanaRandom.h"
+
+#include <QLatin1Char>
+
+#include <algorithm>
+
+DrillState::DrillState(const RomajiTable &answers, const Clock &clock)
+    : m_answers(&answers)
+    , m_clock(&clock)
+{
+}
+
+void DrillState::BuildPool(KanaRowSet ticked)
+{
+    m_pool = answerPool(*m_answers, ticked);
+}
+
+void DrillState::reset()
+{
+    m_rightCount = 0;
+    m_wrongCount = 0;
+    m_hintCount = 0;
+    m_startedAt = m_clock->now();
+}
+
+bool DrillState::NextKana()
+{
+    if (m_pool.isEmpty()) {
+        m_hasQuestion = false;
+        return false;
+    }
+    const int k = KanaRandom::uniform(0, PoolCount() - 1);
+    // Every pool string is an entry of our own table, so the lookup always
+    // finds one.
+    m_targetIdx = findRomaji(*m_answers, m_pool.at(k));
+    Q_ASSERT(m_targetIdx >= 0);
+    m_hasQuestion = true;
+    return true;
+}
+
+bool DrillState::IsRightAnswer(QStringView text) const
+{
+    return text == romajiText(*m_answers, m_targetIdx);
+}
+
+DrillState::Verdict DrillState::answer(QStringView text)
+{
+    if (!m_hasQuestion)
+        return Verdict::NoQuestion;
+    if (IsRightAnswer(text)) {
+        ++m_rightCount;
+        return Verdict::Right;
+    }
+    ++m_wrongCount;
+    return Verdict::Wrong;
+}
+
+bool DrillState::takeHint()
+{
+    if (!m_hasQuestion)
+        return false;
+    ++m_hintCount;
+    return true;
+}
+
+QString DrillState::buttonName(int i)
+{
+    return QStringLiteral("RxSpeedButton") + QString::number(i + 1);
+}
+
+Clock::Duration DrillState::elapsed() const
+{
+    if (!m_startedAt)
+        return Clock::Duration::zero();
+    return m_clock->now() - *m_startedAt;
+}
+
+QString DrillState::elapsedText(Clock::Duration elapsed)
+{
+    using namespace std::chrono;
+    const auto total = std::max<long long>(0, duration_cast<seconds>(elapsed).count());
+    const auto twoDigits = [](long long value) {
+        return QString::number(value).rightJustified(2, QLatin1Char('0'));
+    };
+    return QStringLiteral("Elapsed Time: %1:%2:%3")
+            .arg(twoDigits(total / 3600), twoDigits(total / 60 % 60), twoDigits(total % 60));
+}

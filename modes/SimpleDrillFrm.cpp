@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modes/SimpleDrillFrm.h"
+
+#include "app/widgets/Bevel.h"
+#include "app/widgets/FlatButton.h"
+#include "app/widgets/ImageControl.h"
+#include "app/widgets/ShadowLabel.h"
+#include "app/widgets/UiFont.h"
+#include "kana/NamedBitmaps.h"
+#include "modes/DrillState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+// The left column: the picture, the counters, the clock and the buttons.
+constexpr QRect PanelGeometry{8, 24, 153, 137};
+constexpr QRect CounterFrame{48, 168, 83, 92};
+// The clock reads across the whole column, centred: the text is wider in
+// today's fonts than in those the window was first drawn for.
+constexpr QRect TimeLabelGeometry{8, 271, 153, 13};
+constexpr QRect ColumnDivider{168, 8, 2, 345};
+constexpr int LineLeft = 8;
+constexpr int LineWidth = 153;
+constexpr int UpperLineTop = 288;
+constexpr int LowerLineTop = 328;
+
+struct CounterSpec
+{
+    const char *name;
+    const char *prefix;
+    QRect geometry;
+    QRgb background;
+    // Black on red and yellow, white on the dark green: whichever of the two
+    // stands out more from the panel's colour.
+    QRgb text;
+};
+
+constexpr CounterSpec WrongCounter{"Wrong", "Wrong: ", {49, 169, 81, 25}, qRgb(255, 0, 0), qRgb(0, 0, 0)};
+constexpr CounterSpec HintCounter{"Hint", "Hint: ", {49, 201, 81, 25}, qRgb(255, 255, 0), qRgb(0, 0, 0)};
+constexpr CounterSpec RightCounter{"Right", "Right: ", {49, 233, 81, 25}, qRgb(0, 128, 64), qRgb(255, 255, 255)};
+
+struct PushSpec
+{
+    const char *name;
+    const char *caption;
+    QRect geometry;
+};
+
+constexpr PushSpec StartButton{"Reset", "Start", {8, 296, 73, 25}};
+constexpr PushSpec ExitButton{"Exit", "Exit", {88, 296, 73, 25}};
+constexpr PushSpec HintButton{"TakeHint", "Read the Right Result", {8, 335, 153, 19}};
+
+constexpr int TempoInterval = 1000; // ms
+
+// The right column: one row of the gojuon grid per catalogue row, each in a
+// sunken frame with its tick box at the right end.
+constexpr int RowPitch = 32;
+constexpr QRect FirstRowFrame{174, 6, 187, 29};
+constexpr int FirstRowFrameNumber = 4; // Bevel4 frames row 0
+constexpr int ButtonLeft = 176;
+constexpr int ButtonTop = 8;
+constexpr int ButtonSize = 25;
+// "ki" has always stood one pixel left of its column.
+constexpr int KiIndex = 6;
+constexpr int KiLeft = 207;
+constexpr int RowBoxLeft = 338;
+constexpr QSize RowBoxSize{13, 14};
+
+constexpr QRgb HintMark = qRgb(255, 0, 0);
+
+QString text(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+void showCount(QLabel *counter, const CounterSpec &spec, int count)
+{
+    counter->setText(text(spec.prefix) + QString::number(count));
+    counter->setAccessibleName(counter->text());
+}
+
+} // namespace
+
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent)
+    : TFormWallPapered(parent)
+    , m_twin(twin)
+    , m_state(state)
+{
+    Q_ASSERT(&state.answers() == twin.answers);
+    setObjectName(text(twin.name));
+    setWindowTitle(text(twin.name));
+    setFont(UiFont::font());
+    m_answerTextColour = palette().color(QPalette::WindowText);
+
+    buildLeftColumn();
+    buildRightColumn();
+    buildTabOrder();
+
+    m_tempo = new QTimer(this);
+    m_tempo->setObjectName(QStringLiteral("Tempo"));
+    m_tempo->setInterval(TempoInterval);
+    m_tempo->setTimerType(Qt::PreciseTimer);
+    connect(m_tempo, &QTimer::timeout, this, &TSimpleDrillFrm::TempoTimer);
+
+    resize(clientSizeForOuter(twin.outerSize, FrameStyle::Sizeable));
+    placeAt(twin.position);
+
+    // Whatever an earlier window of this drill had on display is gone.
+    m_state.dropQuestion();
+
+    WallPaper() = namedBitmap(u"sfondo");
+    if (twin.firstPool == DrillTwin::FirstPool::OnCreate)
+        BuildPool();
+}
+
+QString TSimpleDrillFrm::noRowPrompt()
+{
+    return tr("No row is ticked: tick a row, then click Start");
+}
+
+void TSimpleDrillFrm::buildLeftColumn()
+{
+    auto *title = new ShadowLabel(text(m_twin.title.text), this);
+    title->setObjectName(text(m_twin.title.name));
+    title->setFont(UiFont::bold(UiFont::Large));
+    // The title grows to its text, right and down, as it always has.
+    title->setGeometry(QRect(m_twin.title.geometry.topLeft(),
+                             m_twin.title.geometry.size().expandedTo(title->sizeHint())));
+
+    m_panel = new QLabel(text(m_twin.panelCaption), this);
+    m_panel->setObjectName(text(m_twin.panelName));
+    m_panel->setAccessibleName(m_panel->text());
+    m_panel->setGeometry(PanelGeometry);
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel->setLineWidth(1);
+    m_panel->setAlignment(Qt::AlignCenter);
+    m_panel->setWordWrap(true);
+    m_panel->setAutoFillBackground(true);
+
+    m_picture = new ImageControl(m_panel);
+    m_picture->setObjectName(text(m_twin.pictureName));
+    m_picture->setGeometry(m_twin.pictureGeometry);
+    m_picture->setStretch(true);
+
+    auto *counterFrame = new Bevel(Bevel::Shape::Box, this);
+    counterFrame->setObjectName(QStringLiteral("Bevel1"));
+    counterFrame->setGeometry(CounterFrame);
+    const auto makeCounter = [this](const CounterSpec &spec) {
+        auto *counter = new QLabel(this);
+        counter->setObjectName(text(spec.name));
+        showCount(counter, spec, 0);
+        counter->setGeometry(spec.geometry);
+        counter->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        counter->setLineWidth(1);
+        counter->setAlignment(Qt::AlignCenter);
+        counter->setFont(UiFont::bold());
+        QPalette pal = counter->palette();
+        pal.setColor(QPalette::Window, QColor(spec.background));
+        pal.setColor(QPalette::WindowText, QColor(spec.text));
+        counter->setPalette(pal);
+        counter->setAutoFillBackground(true);
+        return counter;
+    };
+    m_wrong = makeCounter(WrongCounter);
+    m_hint = makeCounter(HintCounter);
+    m_right = makeCounter(RightCounter);
+
+    m_timeLabel = new QLabel(QStringLiteral("Elapsed Time 00:00:00"), this);
+    m_timeLabel->setObjectName(QStringLiteral("TimeLabel"));
+    m_timeLabel->setAccessibleName(m_timeLabel->text());
+    m_timeLabel->setFont(UiFont::bold());
+    m_timeLabel->setGeometry(TimeLabelGeometry);
+    m_timeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    const auto makeLine = [this](const char *name, int top) {
+        auto *line = new Bevel(Bevel::Shape::HLine, this);
+        line->setObjectName(text(name));
+        line->setGeometry(LineLeft, top, LineWidth, 2);
+    };
+    makeLine(m_twin.upperLineName, UpperLineTop);
+    makeLine(m_twin.lowerLineName, LowerLineTop);
+
+    const auto makePush = [this](const PushSpec &spec, void (TSimpleDrillFrm::*handler)()) {
+        auto *button = new QPushButton(tr(spec.caption), this);
+        button->setObjectName(text(spec.name));
+        button->setAccessibleName(button->text());
+        button->setGeometry(spec.geometry);
+        // Enter must not press Start in the middle of a drill.
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    m_reset = makePush(StartButton, &TSimpleDrillFrm::ResetClick);
+    m_exit = makePush(ExitButton, &TSimpleDrillFrm::ExitClick);
+    m_takeHint = makePush(HintButton, &TSimpleDrillFrm::TakeHintClick);
+    if (m_twin.hintTextColour) {
+        QPalette pal = m_takeHint->palette();
+        pal.setColor(QPalette::Active, QPalette::ButtonText, QColor(*m_twin.hintTextColour));
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(*m_twin.hintTextColour));
+        m_takeHint->setPalette(pal);
+    }
+    // There is nothing to hint at until a kana is drawn.
+    m_takeHint->setEnabled(false);
+
+    auto *divider = new Bevel(Bevel::Shape::VLine, this);
+    divider->setObjectName(QStringLiteral("Bevel2"));
+    divider->setGeometry(ColumnDivider);
+}
+
+void TSimpleDrillFrm::buildRightColumn()
+{
+    // The frames first, so that the buttons and boxes lie on top of them.
+    for (int r = 0; r < KanaRowCount; ++r) {
+        auto *frame = new Bevel(Bevel::Shape::Box, this);
+        frame->setObjectName(QStringLiteral("Bevel%1").arg(FirstRowFrameNumber + r));
+        frame->setGeometry(FirstRowFrame.translated(0, RowPitch * r));
+    }
+
+    for (int i = 0; i < KanaCount; ++i) {
+        const KanaEntry &entry = KanaEntries[i];
+        auto *button = new FlatButton(this);
+        button->setObjectName(DrillState::buttonName(i));
+        button->setText(romajiText(*m_twin.answers, i));
+        button->setAccessibleName(button->text());
+        button->setFont(UiFont::bold());
+        button->setTextColor(m_answerTextColour);
+        const int x = i == KiIndex ? KiLeft : ButtonLeft + RowPitch * entry.column;
+        button->setGeometry(x, ButtonTop + RowPitch * entry.row, ButtonSize, ButtonSize);
+        connect(button, &FlatButton::clicked, this, [this, button] { ButtonClick(button); });
+        m_buttons[i] = button;
+    }
+
+    for (int r = 0; r < KanaRowCount; ++r) {
+        const KanaRow &row = KanaRows[r];
+        auto *box = new QCheckBox(this);
+        box->setObjectName(QLatin1StringView(row.box.data(), qsizetype(row.box.size())));
+        box->setAccessibleName(tr("row %1").arg(QLatin1StringView(row.name.data(), qsizetype(row.name.size()))));
+        box->setGeometry(QRect(QPoint(RowBoxLeft, m_twin.rowBoxTop + RowPitch * r), RowBoxSize));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this, r] { CBClick(r); });
+        m_rowBoxes[r] = box;
+    }
+}
+
+void TSimpleDrillFrm::buildTabOrder()
+{
+    QList<QWidget *> order;
+    const auto addRowBoxes = [&order, this] {
+        for (QCheckBox *box : m_rowBoxes)
+            order.append(box);
+    };
+    if (m_twin.tabOrder == DrillTwin::TabOrder::RowBoxesFirst)
+        addRowBoxes();
+    order << m_reset << m_exit;
+    if (m_twin.tabOrder == DrillTwin::TabOrder::ButtonsFirst)
+        addRowBoxes();
+    order << m_takeHint;
+    for (qsizetype k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
+    // The first of them has the focus when the window opens.
+    order.first()->setFocus();
+}
+
+void TSimpleDrillFrm::showEvent(QShowEvent *event)
+{
+    TFormWallPapered::showEvent(event);
+    // Only when the program shows the window, not when the desktop restores
+    // it from the task bar.
+    if (!event->spontaneous() && m_twin.firstPool == DrillTwin::FirstPool::OnShow)
+        BuildPool();
+}
+
+KanaRowSet TSimpleDrillFrm::tickedRows() const
+{
+    KanaRowSet ticked;
+    for (int r = 0; r < KanaRowCount; ++r)
+        ticked.set(r, m_rowBoxes[r]->isChecked());
+    return ticked;
+}
+
+void TSimpleDrillFrm::BuildPool()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_state.BuildPool(tickedRows());
+    // Back to the plain arrow, not to whatever override was active before.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TSimpleDrillFrm::CBClick(int row)
+{
+    const bool ticked = m_rowBoxes[row]->isChecked();
+    for (int n = KanaRows[row].first; n <= KanaRows[row].last; ++n)
+        m_buttons[n - 1]->setEnabled(ticked);
+    // The kana on display stays, even when its button has just gone grey:
+    // the new pool counts from the next draw.
+    BuildPool();
+}
+
+void TSimpleDrillFrm::ResetClick()
+{
+    m_state.reset();
+    showCount(m_right, RightCounter, 0);
+    showCount(m_wrong, WrongCounter, 0);
+    showCount(m_hint, HintCounter, 0);
+    // A second Start keeps the tick phase; the label still shows real time
+    // from this Start at the next tick.
+    if (!m_tempo->isActive())
+        m_tempo->start();
+    NextKana();
+}
+
+void TSimpleDrillFrm::NextKana()
+{
+    // A hint's red belongs to the question it was taken for.
+    for (FlatButton *button : m_buttons)
+        button->setTextColor(m_answerTextColour);
+
+    if (m_state.NextKana()) {
+        m_panel->setText(text(m_twin.panelCaption));
+        DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture);
+        m_takeHint->setEnabled(true);
+    } else {
+        m_picture->clear();
+        m_panel->setText(noRowPrompt());
+        m_takeHint->setEnabled(false);
+    }
+    m_panel->setAccessibleName(m_panel->text());
+}
+
+void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
+{
+    switch (m_state.answer(sender->text())) {
+    case DrillState::Verdict::NoQuestion:
+        break;
+    case DrillState::Verdict::Right:
+        showCount(m_right, RightCounter, m_state.RightCount());
+        NextKana();
+        break;
+    case DrillState::Verdict::Wrong:
+        showCount(m_wrong, WrongCounter, m_state.WrongCount());
+        break;
+    }
+}
+
+void TSimpleDrillFrm::TakeHintClick()
+{
+    if (!m_state.takeHint())
+        return;
+    m_takeHint->setEnabled(false);
+    showCount(m_hint, HintCounter, m_state.HintCount());
+
+    auto *target = findChild<FlatButton *>(m_state.hintTargetName(), Qt::FindDirectChildrenOnly);
+    if (!target)
+        return;
+    if (m_twin.hintAsksFirst) {
+        // The box runs its own event loop, so the clock goes on ticking
+        // behind it.  It blocks this window, which therefore cannot be
+        // closed under it.
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                        QStringLiteral("si"), QMessageBox::Ok, this);
+        box.exec();
+    }
+    // Disabled or not, the button shows which one it would have been.
+    target->setTextColor(QColor(HintMark));
+}
+
+void TSimpleDrillFrm::TempoTimer()
+{
+    m_timeLabel->setText(m_state.elapsedText());
+    m_timeLabel->setAccessibleName(m_timeLabel->text());
+}
+
+void TSimpleDrillFrm::ExitClick()
+{
+    m_tempo->stop();
+    close();
+}
