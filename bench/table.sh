@@ -1,0 +1,143 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The table scripts/bench prints: one row a figure, with Torvelin, the two
+# floors and kanatest side by side, the ratio the target is about and
+# whether it is met.  Reads the samples in $BENCH_OUT; figures are
+# "median (minimum-maximum)" over the runs.
+
+# "median (min-max)" of the values of key in a file, divided by scale and
+# printed with the given number of decimals; "-" when there are none.
+bench_cell() {
+    local file=$1 key=$2 scale=${3:-1} decimals=${4:-1}
+    local median min max
+    read -r median min max < <(bench_values "$file" "$key" | bench_stats)
+    if [ "$median" = - ]; then
+        echo "-"
+        return
+    fi
+    awk -v m="$median" -v lo="$min" -v hi="$max" -v s="$scale" -v d="$decimals" \
+        'BEGIN { f = "%." d "f"; printf f " (" f "-" f ")\n", m / s, lo / s, hi / s }'
+}
+
+# The median alone, or "-".
+bench_median() { bench_values "$1" "$2" | bench_median_of; }
+
+# The median of the pairwise ratios of key between two files.
+bench_ratio_cell() {
+    local median min max
+    read -r median min max < <(bench_ratios "$1" "$2" "$3" | bench_stats)
+    [ "$median" = - ] && { echo "-"; return; }
+    awk -v m="$median" -v lo="$min" -v hi="$max" 'BEGIN { printf "%.2f (%.2f-%.2f)\n", m, lo, hi }'
+}
+
+# "met" when the number compares with the limit as asked, else "missed".
+bench_verdict() {
+    local value=$1 op=$2 limit=$3
+    [ "$value" = - ] && { echo "-"; return; }
+    awk -v v="$value" -v l="$limit" -v op="$op" 'BEGIN {
+        if (v < 0) v = -v
+        ok = op == "<" ? v < l : op == "<=" ? v <= l : v == l
+        print ok ? "met" : "missed"
+    }'
+}
+
+# The cells of the four programs for one key of one set of samples.
+bench_program_cells() {
+    local set=$1 key=$2 scale=$3 decimals=$4 program cells=()
+    for program in torvelin floor floor-text kanatest; do
+        cells+=(" $(bench_cell "$BENCH_OUT/$set.$program" "$key" "$scale" "$decimals") ")
+    done
+    local IFS='|'
+    echo "${cells[*]}"
+}
+
+# A row of the four programs whose target is Torvelin's ratio to the floor,
+# at most limit.
+bench_floor_row() {
+    local label=$1 set=$2 key=$3 scale=$4 decimals=$5 limit=$6 ratio
+    ratio=$(bench_ratios "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key" | bench_median_of)
+    bench_row " $label " "$(bench_program_cells "$set" "$key" "$scale" "$decimals")" \
+        " $(bench_ratio_cell "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key") x floor " \
+        " <= $limit x floor " " $(bench_verdict "$ratio" "<=" "$limit") "
+}
+
+# A row of a figure only Torvelin has: label, value, target, verdict.
+bench_torvelin_row() {
+    bench_row " $1 " " $2 " " - " " - " " - " " - " " $3 " " $4 "
+}
+
+# The median of numbers read one a line.
+bench_median_of() { bench_stats | cut -d' ' -f1; }
+
+bench_row() {
+    local IFS='|'
+    echo "| $* |"
+}
+
+bench_table() {
+    local o=$BENCH_OUT ratio
+
+    echo
+    echo "Torvelin benchmarks, $MODE run: $STARTUP_RUNS start-up rounds, $VISIT_RUNS memory rounds, $IDLE_RUNS idle rounds of $IDLE_SECONDS s; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo
+    bench_row " Metric " " Torvelin " " floor " " floor + text " " kanatest " " ratio " " target " " "
+    bench_row "---" "---" "---" "---" "---" "---" "---" "---"
+
+    bench_floor_row "Start-up to first paint (ms)" startup paint_ms 1 1 1.30
+    bench_row " Start-up to window mapped (ms) " "$(bench_program_cells startup map_ms 1 1)" \
+        " $(bench_ratio_cell "$o/startup.torvelin" "$o/startup.kanatest" map_ms) x kanatest " " - " " - "
+    bench_floor_row "Peak memory after start-up (MiB)" startup hwm_kb 1024 1 1.15
+    bench_floor_row "Peak memory after every window (MiB)" visit hwm_kb 1024 1 1.40
+    bench_row " Resident after every window closed (MiB) " "$(bench_program_cells visit rss_kb 1024 1)" \
+        " - " " - " " - "
+
+    local worst_ticks wakeups floor_wakeups
+    worst_ticks=$(bench_values "$o/idle.torvelin" ticks | bench_stats | cut -d' ' -f3)
+    bench_row " Idle main window: CPU ticks in $IDLE_SECONDS s " "$(bench_program_cells idle ticks 1 0)" \
+        " - " " 0 in every run " " $(bench_verdict "$worst_ticks" "=" 0) "
+    wakeups=$(bench_median "$o/idle.torvelin" wakeups_per_s)
+    floor_wakeups=$(bench_median "$o/idle.floor" wakeups_per_s)
+    bench_row " Idle main window: wakeups per s " "$(bench_program_cells idle wakeups_per_s 1 2)" \
+        " - " " <= floor " " $(bench_verdict "$wakeups" "<=" "$floor_wakeups") "
+    bench_torvelin_row "Idle drill, clock running: CPU ticks in $IDLE_SECONDS s" \
+        "$(bench_cell "$o/idle.drill" ticks 1 0)" - -
+    bench_torvelin_row "Idle drill, clock running: wakeups per s" \
+        "$(bench_cell "$o/idle.drill" wakeups_per_s 1 2)" "one tick a second" -
+
+    local mark error
+    for mark in $CLOCK_MARKS; do
+        error=$(awk -v m="$mark" '$2 == "mark_s=" m' "$o/clock" | bench_values /dev/stdin error_ms)
+        bench_torvelin_row "Drill clock error after $mark s (ms)" "${error:--}" "< 50" \
+            "$(bench_verdict "${error:--}" "<" 50)"
+    done
+
+    local cards median worst drift first
+    cards=$(bench_values "$o/cards" cards)
+    median=$(bench_values "$o/cards" period_error_median_ms)
+    worst=$(bench_values "$o/cards" period_error_max_ms)
+    drift=$(bench_values "$o/cards" last_card_drift_ms)
+    first=$(bench_values "$o/cards" first_card_late_ms)
+    bench_torvelin_row "Card period error, median of $((cards - 1)) (ms)" "${median:--}" "< 5" \
+        "$(bench_verdict "${median:--}" "<" 5)"
+    bench_torvelin_row "Card period error, worst (ms)" "${worst:--}" "< 25" \
+        "$(bench_verdict "${worst:--}" "<" 25)"
+    bench_torvelin_row "Drift of card $cards from its moment (ms)" "${drift:--}" "< 25, not growing" \
+        "$(bench_verdict "${drift:--}" "<" 25)"
+    bench_torvelin_row "First card after Play, late by (ms)" "${first:--}" - -
+
+    # Paint cost, with the plain widget of the main window's size beside the
+    # main window.
+    local window floor_paint paint
+    floor_paint=$(grep 'window=floor ' "$o/paint" | bench_values /dev/stdin median_us)
+    paint=$(grep 'window=main ' "$o/paint" | bench_values /dev/stdin median_us)
+    bench_row " Paint once: main (us) " " ${paint:--} " " ${floor_paint:--} " " - " " - " \
+        " $(awk -v a="$paint" -v b="$floor_paint" 'BEGIN { if (b > 0) printf "%.0f x floor", a / b; else print "-" }') " \
+        " - " " - "
+    for window in hiragana katakana classic search table-hiragana table-katakana table-dakuon about; do
+        paint=$(grep "window=$window " "$o/paint" | bench_values /dev/stdin median_us)
+        bench_torvelin_row "Paint once: $window (us)" "${paint:--}" - -
+    done
+    echo
+    echo "Ratios are medians of the ratios taken run by run (minimum-maximum in brackets)."
+    echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
+    echo "kanatest reports no paint, so its start-up is to its first window mapped."
+}
