@@ -105,6 +105,7 @@ TSimpleForm::TSimpleForm(QWidget *parent)
 
     m_popTavole = new QMenu(this);
     m_popTavole->setObjectName(QStringLiteral("PopTavole"));
+    m_popTavole->setAccessibleName(tr("Tables"));
     const struct {
         const char *name;
         QString caption;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
-#include "kana/Artwork.h"
+#include "app/Accessibility.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 void setUpApplication()
 {
@@ -13,5 +14,12 @@ void setUpApplication()
     QApplication::setOrganizationName(QStringLiteral("Torvelin"));
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("torvelin"));
-    QApplication::setWindowIcon(QIcon(loadArtworkPixmap(QStringLiteral(":/icons/torvelin.png"))));
+    // Both sizes whatever the screens: the desktop shows the one drawn for
+    // the size it needs (32 x 32 at 100 %, 64 x 64 at 200 %), not a copy
+    // scaled from the other.
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/torvelin.png")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/torvelin@2x.png")));
+    QApplication::setWindowIcon(icon);
+    installAccessibleInterfaces();
 }

@@ -57,7 +57,10 @@ void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image)
     if (!kana.isNull()) {
         QPainter painter(&bitmap);
         painter.drawImage(QPoint(0, 0), kana);
-        description = set.scriptName() + QLatin1Char(' ') + romajiText(KanaRomaji, i);
+        // Named with the drills' spelling: a screen reader says "wo", where
+        // the catalogue's "w(o)" would come out letter by letter with its
+        // parentheses.  The two spellings differ nowhere else.
+        description = set.scriptName() + QLatin1Char(' ') + romajiText(HiraRomaji, i);
     }
     image->setPicture(bitmap, description);
 }

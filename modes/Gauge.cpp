@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/Gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -55,10 +56,13 @@ void Gauge::setValues(int minimum, int maximum, int progress)
     m_minimum = minimum;
     m_maximum = maximum;
     m_progress = std::clamp(progress, minimum, maximum);
-    // The picture depends on nothing but the percentage.
+    // The picture, and what a screen reader is told, depend on nothing but
+    // the percentage.
     if (percentDone() == shown)
         return;
     setAccessibleDescription(percentText(percentDone()));
+    QAccessibleValueChangeEvent event(this, m_progress);
+    QAccessible::updateAccessibility(&event);
     update();
 }
 

@@ -96,6 +96,9 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     Q_ASSERT(&state.answers() == twin.answers);
     setObjectName(text(twin.name));
     setWindowTitle(text(twin.name));
+    // The caption is the window's component name; a screen reader says the
+    // command that opened it instead.
+    setAccessibleName(tr("Simple %1").arg(text(twin.title.text)));
     setFont(UiFont::font());
     m_answerTextColour = palette().color(QPalette::WindowText);
 
@@ -123,6 +126,11 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
 QString TSimpleDrillFrm::noRowPrompt()
 {
     return tr("No row is ticked: tick a row, then click Start");
+}
+
+QString TSimpleDrillFrm::hintDescription()
+{
+    return tr("the right answer");
 }
 
 void TSimpleDrillFrm::buildLeftColumn()
@@ -320,8 +328,10 @@ void TSimpleDrillFrm::ResetClick()
 void TSimpleDrillFrm::NextKana()
 {
     // A hint's red belongs to the question it was taken for.
-    for (FlatButton *button : m_buttons)
+    for (FlatButton *button : m_buttons) {
         button->setTextColor(m_answerTextColour);
+        button->setAccessibleDescription(QString());
+    }
 
     if (m_state.NextKana()) {
         m_panel->setText(text(m_twin.panelCaption));
@@ -368,8 +378,10 @@ void TSimpleDrillFrm::TakeHintClick()
                         QStringLiteral("si"), QMessageBox::Ok, this);
         box.exec();
     }
-    // Disabled or not, the button shows which one it would have been.
+    // Disabled or not, the button shows which one it would have been; a
+    // screen reader, which sees no red, is told in words.
     target->setTextColor(QColor(HintMark));
+    target->setAccessibleDescription(hintDescription());
 }
 
 void TSimpleDrillFrm::TempoTimer()

@@ -74,6 +74,8 @@ public:
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
+    // What a screen reader hears about the button a hint marks red.
+    static QString hintDescription();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -440,24 +440,26 @@ void TestClassicMode::romajiRevealed_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("romaji");
+    QTest::addColumn<QString>("spoken"); // how a screen reader names the pictures
 
-    QTest::newRow("a") << 1 << "a";
-    QTest::newRow("shi") << 12 << "shi";
-    QTest::newRow("w(o), not wo") << 45 << "w(o)";
-    QTest::newRow("n") << 46 << "n";
+    QTest::newRow("a") << 1 << "a" << "a";
+    QTest::newRow("shi") << 12 << "shi" << "shi";
+    QTest::newRow("w(o), not wo") << 45 << "w(o)" << "wo";
+    QTest::newRow("n") << 46 << "n" << "n";
 }
 
 void TestClassicMode::romajiRevealed()
 {
     QFETCH(int, entry);
     QFETCH(QString, romaji);
+    QFETCH(QString, spoken);
 
     Fixture f;
     seedForCard(entry);
     f.firstCard();
     QCOMPARE(HiKaIdx, entry);
-    QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("hiragana ") + romaji);
-    QCOMPARE(f.kataImg()->accessibleName(), QStringLiteral("katakana ") + romaji);
+    QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("hiragana ") + spoken);
+    QCOMPARE(f.kataImg()->accessibleName(), QStringLiteral("katakana ") + spoken);
     f.fireAt(1999);
     QCOMPARE(f.edit()->text(), QString());
     f.fireAt(2000);

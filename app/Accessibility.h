@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Qt's accessibility knows its own widgets; the program's custom ones would
+// reach a screen reader as nameless, roleless panels.  This tells it what
+// they are:
+//   FlatButton    a push button that can be pressed;
+//   ImageControl  a graphic, named after what it shows ("hiragana ka");
+//   ShadowLabel   static text, named by its caption;
+//   Gauge         a progress bar with its value and percentage.
+//
+// Call once the application object exists; calling again changes nothing.
+void installAccessibleInterfaces();
