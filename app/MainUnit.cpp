@@ -43,13 +43,16 @@ struct LabelSpec
     const char *text;
     QRect geometry;
     bool bold;
+    // The subgroup names sit in the lower-right corner of their frames: a
+    // wider font makes them grow to the left, away from the frame's edge.
+    bool keepsRightEdge;
 };
 
 constexpr LabelSpec Labels[] = {
-    {"RxLabel1", "Read Mode", {208, 8, 68, 13}, true},
-    {"RxLabel2", "Learn Mode", {46, 8, 70, 13}, true},
-    {"RxLabel3", "Basic", {115, 146, 28, 13}, false},
-    {"RxLabel4", "Advanced", {99, 202, 51, 13}, false},
+    {"RxLabel1", "Read Mode", {208, 8, 68, 13}, true, false},
+    {"RxLabel2", "Learn Mode", {46, 8, 70, 13}, true, false},
+    {"RxLabel3", "Basic", {115, 146, 28, 13}, false, true},
+    {"RxLabel4", "Advanced", {99, 202, 51, 13}, false, true},
 };
 
 struct ButtonSpec
@@ -154,6 +157,8 @@ void TSimpleForm::buildLayout()
         label->setShadow(true);
         label->setFont(UiFont::font(UiFont::Small, spec.bold));
         label->setGeometry(spec.geometry);
+        if (spec.keepsRightEdge)
+            label->move(spec.geometry.right() + 1 - label->width(), spec.geometry.top());
     }
     for (const ButtonSpec &spec : Buttons) {
         auto *button = new FlatButton(this);

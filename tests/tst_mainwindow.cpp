@@ -145,11 +145,12 @@ void TestMainWindow::labels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("keepsRightEdge");
 
-    QTest::newRow("Read Mode") << "RxLabel1" << "Read Mode" << QRect(208, 8, 68, 13) << true;
-    QTest::newRow("Learn Mode") << "RxLabel2" << "Learn Mode" << QRect(46, 8, 70, 13) << true;
-    QTest::newRow("Basic") << "RxLabel3" << "Basic" << QRect(115, 146, 28, 13) << false;
-    QTest::newRow("Advanced") << "RxLabel4" << "Advanced" << QRect(99, 202, 51, 13) << false;
+    QTest::newRow("Read Mode") << "RxLabel1" << "Read Mode" << QRect(208, 8, 68, 13) << true << false;
+    QTest::newRow("Learn Mode") << "RxLabel2" << "Learn Mode" << QRect(46, 8, 70, 13) << true << false;
+    QTest::newRow("Basic") << "RxLabel3" << "Basic" << QRect(115, 146, 28, 13) << false << true;
+    QTest::newRow("Advanced") << "RxLabel4" << "Advanced" << QRect(99, 202, 51, 13) << false << true;
 }
 
 void TestMainWindow::labels()
@@ -158,12 +159,19 @@ void TestMainWindow::labels()
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     QFETCH(bool, bold);
+    QFETCH(bool, keepsRightEdge);
 
     TSimpleForm form;
     auto *label = form.findChild<ShadowLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->pos(), geometry.topLeft());
+    QCOMPARE(label->y(), geometry.y());
+    // Grown labels keep the corner they are anchored at, so the subgroup
+    // names never run over their frame's edge.
+    if (keepsRightEdge)
+        QCOMPARE(label->geometry().right(), geometry.right());
+    else
+        QCOMPARE(label->x(), geometry.x());
     // At least its laid-out size, and wide enough for its text in whatever
     // sans-serif the desktop substitutes.
     QVERIFY(label->width() >= geometry.width() && label->height() >= geometry.height());
