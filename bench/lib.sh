@@ -68,6 +68,17 @@ bench_ratios() {
               printf "%.6g\n", v[r] / x }' "$a" "$b"
 }
 
+# Waits, up to 3 s, for a moment when nothing else wants the CPU: other
+# people's compilers on this small machine would otherwise land in a
+# start-up time.  The reading process itself is the one running task.
+bench_wait_quiet() {
+    local tries=12
+    while [ "$(awk '/^procs_running/ {print $2}' /proc/stat)" -gt 1 ] && [ "$tries" -gt 0 ]; do
+        sleep 0.25
+        tries=$((tries - 1))
+    done
+}
+
 # --- The X server -------------------------------------------------------------
 
 # Starts Xvfb, with no window manager, on the first free display from 90 up.

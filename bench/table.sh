@@ -50,14 +50,18 @@ bench_program_cells() {
     echo "${cells[*]}"
 }
 
-# A row of the four programs whose target is Torvelin's ratio to the floor,
-# at most limit.
+# A row of the four programs with Torvelin's ratio to the floor; the target,
+# if a limit is given, is that ratio at most limit.
 bench_floor_row() {
-    local label=$1 set=$2 key=$3 scale=$4 decimals=$5 limit=$6 ratio
-    ratio=$(bench_ratios "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key" | bench_median_of)
+    local label=$1 set=$2 key=$3 scale=$4 decimals=$5 limit=${6:--} ratio target=- verdict=-
+    if [ "$limit" != - ]; then
+        ratio=$(bench_ratios "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key" | bench_median_of)
+        target="<= $limit x floor"
+        verdict=$(bench_verdict "$ratio" "<=" "$limit")
+    fi
     bench_row " $label " "$(bench_program_cells "$set" "$key" "$scale" "$decimals")" \
         " $(bench_ratio_cell "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key") x floor " \
-        " <= $limit x floor " " $(bench_verdict "$ratio" "<=" "$limit") "
+        " $target " " $verdict "
 }
 
 # A row of a figure only Torvelin has: label, value, target, verdict.
@@ -83,6 +87,7 @@ bench_table() {
     bench_row "---" "---" "---" "---" "---" "---" "---" "---"
 
     bench_floor_row "Start-up to first paint (ms)" startup paint_ms 1 1 1.30
+    bench_floor_row "CPU time to first paint, all threads (ms)" startup cpu_ms 1 1
     bench_row " Start-up to window mapped (ms) " "$(bench_program_cells startup map_ms 1 1)" \
         " $(bench_ratio_cell "$o/startup.torvelin" "$o/startup.kanatest" map_ms) x kanatest " " - " " - "
     bench_floor_row "Peak memory after start-up (MiB)" startup hwm_kb 1024 1 1.15
@@ -139,5 +144,5 @@ bench_table() {
     echo
     echo "Ratios are medians of the ratios taken run by run (minimum-maximum in brackets)."
     echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
-    echo "kanatest reports no paint, so its start-up is to its first window mapped."
+    echo "kanatest reports no paint, so its start-up and CPU time are to its first window mapped."
 }

@@ -5,8 +5,9 @@
 //                           [--timeout S] -- PROGRAM [ARGS...]
 //       Starts PROGRAM and prints, on one line, the milliseconds from exec to
 //       its first top-level window being mapped (map_ms) and, with --paint,
-//       to its first paint as the first-paint probe reports it (paint_ms);
-//       then, after MS more milliseconds, its peak and current resident
+//       to its first paint as the first-paint probe reports it (paint_ms),
+//       and the CPU time all its threads had used by then (cpu_ms); then,
+//       after MS more milliseconds, its peak and current resident
 //       memory (hwm_kb, rss_kb), the mapped window's id and the process id.
 //       The program is ended afterwards, unless --keep leaves it running.
 //   torvelin-bench-x close WINDOW
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <dirent.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +77,30 @@ void residentMemory(pid_t pid, long *peak, long *current)
         std::sscanf(line, "VmRSS: %ld", current);
     }
     std::fclose(status);
+}
+
+// The CPU time every thread of a process has used so far, in ms: the
+// scheduler's own count, in nanoseconds, so it stays exact on a busy machine.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    unsigned long long totalNs = 0;
+    while (const dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        FILE *stat = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r");
+        if (!stat)
+            continue;
+        unsigned long long ns = 0;
+        if (std::fscanf(stat, "%llu", &ns) == 1)
+            totalNs += ns;
+        std::fclose(stat);
+    }
+    closedir(dir);
+    return double(totalNs) / 1e6;
 }
 
 struct LaunchOptions
@@ -222,6 +248,7 @@ int launch(int argc, char **argv)
         }
     }
 
+    const double startupCpuMs = cpuMs(pid);
     if (options.settleMs > 0) {
         const timespec settle{options.settleMs / 1000, long(options.settleMs % 1000) * 1000000};
         nanosleep(&settle, nullptr);
@@ -235,7 +262,8 @@ int launch(int argc, char **argv)
         std::printf("%.2f", double(paintNs - startNs) / 1e6);
     else
         std::printf("-");
-    std::printf(" hwm_kb=%ld rss_kb=%ld window=%" PRIu32 " pid=%d\n", peakKb, currentKb, mapped, int(pid));
+    std::printf(" cpu_ms=%.2f hwm_kb=%ld rss_kb=%ld window=%" PRIu32 " pid=%d\n", startupCpuMs, peakKb,
+                currentKb, mapped, int(pid));
     std::fflush(stdout);
 
     if (!options.keep) {
