@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -163,6 +164,7 @@ void TClassicModeFrm::buildLayout()
     m_edit->setAccessibleName(tr("Romanji"));
     m_edit->setReadOnly(true);
     m_edit->setGeometry(EditGeometry);
+    m_edit->installEventFilter(this);
 
     m_chkHira = addCheck(this, HiraCheck);
     m_chkKata = addCheck(this, KataCheck);
@@ -222,6 +224,27 @@ void TClassicModeFrm::closeEvent(QCloseEvent *event)
     m_schedule.close();
     m_gioco->stop();
     TFormWallPapered::closeEvent(event);
+}
+
+bool TClassicModeFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The romaji field shows only what the quiz writes.  Qt's read-only line
+    // edit keeps typing and pasting out, but it still tells an input method
+    // that it takes text, and takes what the method commits.  Both are
+    // refused here, so that a learner writing with a Japanese input method
+    // cannot fill the field.
+    if (watched == m_edit && m_edit->isReadOnly()) {
+        if (event->type() == QEvent::InputMethod)
+            return true;
+        if (event->type() == QEvent::InputMethodQuery) {
+            auto *query = static_cast<QInputMethodQueryEvent *>(event);
+            if (query->queries() == Qt::ImEnabled) {
+                query->setValue(Qt::ImEnabled, false);
+                return true;
+            }
+        }
+    }
+    return TFormWallPapered::eventFilter(watched, event);
 }
 
 void TClassicModeFrm::FormShow()

@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Invariants.h"
+
+#include "app/MainUnit.h"
+#include "app/widgets/FlatButton.h"
+#include "app/widgets/ImageControl.h"
+#include "modes/ClassicModeUnt.h"
+#include "modes/DrillState.h"
+#include "modes/Gauge.h"
+#include "modes/SearchModeUnt.h"
+#include "modes/SimpleDrillFrm.h"
+#include "modes/SimpleKataModeUnt.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace ProgramView;
+
+namespace {
+
+const QColor HintRed(255, 0, 0);
+
+// The count a drill's counter panel shows after its prefix, or -1.
+int shownCount(const QLabel *label, QLatin1StringView prefix)
+{
+    const QString text = label->text();
+    if (!text.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int count = text.mid(prefix.size()).toInt(&ok);
+    return ok ? count : -1;
+}
+
+QString names(const QList<QWidget *> &windows)
+{
+    QStringList names;
+    for (const QWidget *window : windows)
+        names << window->objectName();
+    return names.join(u", ");
+}
+
+} // namespace
+
+Invariants::Invariants(TSimpleForm &main, const QStringList &warnings, QObject *parent)
+    : QObject(parent)
+    , m_main(main)
+    , m_warnings(warnings)
+{
+    for (int twin = 0; twin < TwinCount; ++twin) {
+        m_counts[twin] = countsOf(twin);
+        m_pools[twin] = stateOf(twin).AnswerPool();
+    }
+}
+
+Invariants::Counts Invariants::countsOf(int twin)
+{
+    const DrillState &state = stateOf(twin);
+    return {state.RightCount(), state.WrongCount(), state.HintCount()};
+}
+
+KanaRowSet Invariants::tickedRows(const TSimpleDrillFrm *drill)
+{
+    KanaRowSet ticked;
+    for (int r = 0; r < KanaRowCount; ++r)
+        ticked.set(r, child<QCheckBox>(drill, rowBoxName(r))->isChecked());
+    return ticked;
+}
+
+QString Invariants::windowLaunched(QWidget *window)
+{
+    m_wrong.clear();
+    m_launched.append({window});
+    if (qobject_cast<TSimpleDrillFrm *>(window))
+        window->installEventFilter(this);
+    // A command can only run while nothing covers the main window.
+    for (QWidget *other : otherWindows(m_main)) {
+        expect(other == window || qobject_cast<QMenu *>(other), [&] {
+            return QStringLiteral("%1 was launched while %2 was open").arg(window->objectName(), other->objectName());
+        });
+    }
+    return m_wrong;
+}
+
+// A drill window that closes leaves its pool behind: the romaji of the rows
+// ticked at that moment, until the next window of the drill.
+bool Invariants::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        const auto *drill = static_cast<TSimpleDrillFrm *>(watched);
+        const Twin twin = twinOf(drill);
+        m_pools[twin] = answerPool(stateOf(twin).answers(), tickedRows(drill));
+    }
+    return false;
+}
+
+QString Invariants::check(qint64 step, int clicks, bool settled)
+{
+    m_wrong.clear();
+    expect(m_warnings.isEmpty(), [&] { return QStringLiteral("Qt warned: %1").arg(m_warnings.join(u'\n')); });
+    checkWindows();
+
+    std::array<TSimpleDrillFrm *, TwinCount> drills{};
+    for (QWidget *window : otherWindows(m_main)) {
+        if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window))
+            drills[twinOf(drill)] = drill;
+        else if (auto *classic = qobject_cast<TClassicModeFrm *>(window))
+            checkClassic(classic);
+        else if (auto *search = qobject_cast<TSearchModeFrm *>(window))
+            checkSearch(search);
+        else if (auto *box = qobject_cast<QMessageBox *>(window))
+            checkMessageBox(box);
+    }
+    for (int twin = 0; twin < TwinCount; ++twin)
+        checkDrill(twin, drills[twin], clicks);
+    if (settled)
+        checkNothingLeftBehind(step, false);
+    return m_wrong;
+}
+
+QString Invariants::checkAllClosed(qint64 step)
+{
+    m_wrong.clear();
+    checkNothingLeftBehind(step, true);
+    return m_wrong;
+}
+
+void Invariants::checkWindows()
+{
+    // At most one window besides the main one takes input: every other
+    // window on screen is modal, and they stand in one chain, each owned by
+    // the one under it, so only the last of them is not blocked.
+    QList<QWidget *> windows;
+    for (QWidget *window : otherWindows(m_main)) {
+        if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+            continue;
+        windows.append(window);
+        expect(window->isModal(), [&] { return QStringLiteral("%1 is open without being modal").arg(window->objectName()); });
+    }
+    int roots = 0;
+    for (const QWidget *window : std::as_const(windows))
+        roots += !windows.contains(window->parentWidget());
+    expect(roots <= 1, [&] { return QStringLiteral("several windows take input at once: %1").arg(names(windows)); });
+}
+
+void Invariants::checkMessageBox(QMessageBox *box)
+{
+    expect(box->text() == QLatin1StringView("si") && qobject_cast<TSimpleKataModeFrm *>(box->parentWidget()),
+           [&] { return QStringLiteral("a message box that is not the katakana hint's: \"%1\"").arg(box->text()); });
+    if (m_lastBox != box)
+        ++m_tally.siBoxes;
+    m_lastBox = box;
+}
+
+void Invariants::checkDrill(int twin, TSimpleDrillFrm *drill, int clicks)
+{
+    const DrillState &state = stateOf(twin);
+    const QLatin1StringView who = twinName(twin);
+    const Counts before = m_counts[twin];
+    const Counts now = countsOf(twin);
+    m_counts[twin] = now;
+
+    expect(now.right >= 0 && now.wrong >= 0 && now.hint >= 0, [&] {
+        return QStringLiteral("the %1 counters went negative: right %2, wrong %3, hint %4")
+                .arg(who).arg(now.right).arg(now.wrong).arg(now.hint);
+    });
+    // One click is one answer or one hint, or Start, which zeroes all.
+    const bool restarted = now.right == 0 && now.wrong == 0 && now.hint == 0;
+    const int up = (now.right - before.right) + (now.wrong - before.wrong) + (now.hint - before.hint);
+    const bool noneDown = now.right >= before.right && now.wrong >= before.wrong && now.hint >= before.hint;
+    expect(restarted || (noneDown && up <= clicks), [&] {
+        return QStringLiteral("the %1 counters went from %2/%3/%4 to %5/%6/%7 (right/wrong/hint) in a step of %8 clicks")
+                .arg(who).arg(before.right).arg(before.wrong).arg(before.hint)
+                .arg(now.right).arg(now.wrong).arg(now.hint).arg(clicks);
+    });
+    if (!restarted) {
+        m_tally.right += now.right - before.right;
+        m_tally.wrong += now.wrong - before.wrong;
+        m_tally.hints += now.hint - before.hint;
+    }
+    expect(state.TargetIdx() >= 0 && state.TargetIdx() < KanaCount,
+           [&] { return QStringLiteral("the %1 target is %2").arg(who).arg(state.TargetIdx()); });
+
+    if (drill && drill->isVisible()) {
+        checkDrillWindow(twin, drill, before, now);
+    } else {
+        expect(state.AnswerPool() == m_pools[twin], [&] {
+            return QStringLiteral("the %1 pool is not that of the rows ticked when its window closed").arg(who);
+        });
+    }
+}
+
+void Invariants::checkDrillWindow(int twin, TSimpleDrillFrm *drill, const Counts &before, const Counts &now)
+{
+    const DrillState &state = stateOf(twin);
+    const QLatin1StringView who = twinName(twin);
+
+    // The pool is the ticked rows' romaji, and only their buttons work.
+    const KanaRowSet ticked = tickedRows(drill);
+    for (int i = 0; i < KanaCount; ++i) {
+        const auto *button = child<FlatButton>(drill, DrillState::buttonName(i));
+        const bool rowTicked = ticked.test(KanaEntries[i].row);
+        expect(button->isEnabled() == rowTicked, [&] {
+            return QStringLiteral("the %1 button %2 is %3 while its row is %4")
+                    .arg(who, button->text(), QLatin1StringView(button->isEnabled() ? "enabled" : "disabled"),
+                         QLatin1StringView(rowTicked ? "ticked" : "unticked"));
+        });
+        // A hint marks the target's button red, and no other.
+        expect(button->textColor() != HintRed || i == state.TargetIdx(), [&] {
+            return QStringLiteral("the %1 button %2 is red while the target is %3").arg(who, button->text()).arg(state.TargetIdx());
+        });
+    }
+    expect(state.AnswerPool() == answerPool(state.answers(), ticked), [&] {
+        return QStringLiteral("the %1 pool (%2 entries) is not that of the ticked rows").arg(who).arg(state.PoolCount());
+    });
+    m_pools[twin] = state.AnswerPool();
+
+    // The panels show the drill's counts, or the 0 of a window opened since.
+    const struct
+    {
+        const char *name;
+        const char *prefix;
+        int count;
+        bool moved;
+    } counters[] = {
+        {"Right", "Right: ", now.right, now.right != before.right},
+        {"Wrong", "Wrong: ", now.wrong, now.wrong != before.wrong},
+        {"Hint", "Hint: ", now.hint, now.hint != before.hint},
+    };
+    for (const auto &counter : counters) {
+        const int shown = shownCount(child<QLabel>(drill, QLatin1StringView(counter.name)), QLatin1StringView(counter.prefix));
+        expect(shown == counter.count || (shown == 0 && !counter.moved), [&] {
+            return QStringLiteral("the %1 %2 panel shows %3 for a count of %4")
+                    .arg(who, QLatin1StringView(counter.name)).arg(shown).arg(counter.count);
+        });
+    }
+
+    // The picture is the target's, or nothing before the first draw.
+    const auto *picture = child<ImageControl>(drill, QLatin1StringView(twin == Hiragana ? "IraImg" : "KataImg"));
+    if (state.hasQuestion()) {
+        expect(m_expected.showsKana(picture, twin == Hiragana, state.TargetIdx()), [&] {
+            return QStringLiteral("the %1 picture (%2) is not the target %3").arg(who, picture->accessibleName()).arg(state.TargetIdx());
+        });
+    } else {
+        expect(picture->picture().isNull(), [&] {
+            return QStringLiteral("the %1 picture shows %2 with no kana drawn").arg(who, picture->accessibleName());
+        });
+    }
+    expect(!child<QPushButton>(drill, QLatin1StringView("TakeHint"))->isEnabled() || state.hasQuestion(),
+           [&] { return QStringLiteral("the %1 hint button is enabled with no kana drawn").arg(who); });
+}
+
+void Invariants::checkClassic(TClassicModeFrm *classic)
+{
+    using State = CardSchedule::State;
+    const CardSchedule &schedule = classic->schedule();
+    const State state = schedule.state();
+    const QLatin1StringView name = stateName(state);
+    if (!expect(!name.isEmpty(), [&] { return QStringLiteral("Classic Mode is in state %1").arg(int(state)); }))
+        return;
+    const CardSchedule::Card &card = schedule.card();
+
+    const auto *timer = child<QTimer>(classic, QLatin1StringView("TGioco"));
+    expect(timer->isActive() == (state != State::Stopped), [&] {
+        return QStringLiteral("Classic Mode is %1 with its timer %2")
+                .arg(name, QLatin1StringView(timer->isActive() ? "running" : "stopped"));
+    });
+    const int playTime = child<QSpinBox>(classic, QLatin1StringView("QTime"))->value();
+    expect(playTime >= CardSchedule::MinPlayTime && playTime <= CardSchedule::MaxPlayTime,
+           [&] { return QStringLiteral("the play time reads %1").arg(playTime); });
+    expect(schedule.playTime() >= CardSchedule::MinPlayTime && schedule.playTime() <= CardSchedule::MaxPlayTime,
+           [&] { return QStringLiteral("the schedule's play time is %1").arg(schedule.playTime()); });
+    expect(HiKaIdx >= 0 && HiKaIdx <= KanaCount, [&] { return QStringLiteral("HiKaIdx is %1").arg(HiKaIdx); });
+
+    const QString romaji = child<QLineEdit>(classic, QLatin1StringView("Edit"))->text();
+    const auto *ira = child<ImageControl>(classic, QLatin1StringView("IraImg"));
+    const auto *kata = child<ImageControl>(classic, QLatin1StringView("KataImg"));
+    const auto *gauge = child<Gauge>(classic, QLatin1StringView("Gauge"));
+    const int i = card.number - 1;
+    const bool blank = m_expected.showsBlank(ira) && m_expected.showsBlank(kata);
+    // Each side shows the card, or blank when its box was unticked.
+    const bool showsCard = card.number == HiKaIdx && i >= 0 && i < KanaCount
+            && (m_expected.showsKana(ira, true, i) || m_expected.showsBlank(ira))
+            && (m_expected.showsKana(kata, false, i) || m_expected.showsBlank(kata));
+    const bool revealed = i >= 0 && i < KanaCount && romaji == romajiText(KanaRomaji, i);
+    const auto shown = [&] {
+        return QStringLiteral("Classic Mode is %1 after card %2, showing \"%3\" and %4 / %5")
+                .arg(name).arg(card.number).arg(romaji, ira->accessibleName(), kata->accessibleName());
+    };
+
+    if ((state == State::Filling || state == State::Showing) && m_lastCardStart != card.start) {
+        m_lastCardStart = card.start;
+        ++m_tally.cards;
+    }
+    if (revealed && m_lastReveal != card.start) {
+        m_lastReveal = card.start;
+        ++m_tally.reveals;
+    }
+
+    switch (state) {
+    case State::Stopped:
+        expect(romaji.isEmpty() && blank, shown);
+        break;
+    case State::Pending:
+        // Played from Stopped, or again while a card showed.
+        expect((romaji.isEmpty() && blank) || (showsCard && revealed), shown);
+        break;
+    case State::Filling:
+        expect(romaji.isEmpty() && showsCard, shown);
+        expect(gauge->minimum() == 1 && gauge->maximum() == card.gaugeMaximum() && gauge->progress() >= 1
+                       && gauge->progress() <= gauge->maximum(),
+               [&] {
+                   return QStringLiteral("the gauge stands at %1 of %2 to %3 during a card of %4 s")
+                           .arg(gauge->progress()).arg(gauge->minimum()).arg(gauge->maximum()).arg(card.playTime);
+               });
+        break;
+    case State::Showing:
+        expect(showsCard && revealed, shown);
+        expect(gauge->progress() == gauge->maximum() && gauge->maximum() == card.gaugeMaximum(), [&] {
+            return QStringLiteral("the gauge is at %1 of %2 at the reveal").arg(gauge->progress()).arg(gauge->maximum());
+        });
+        break;
+    }
+}
+
+void Invariants::checkSearch(TSearchModeFrm *search)
+{
+    const QString text = search->Edit()->text();
+    const int i = findRomaji(KanaRomaji, text);
+    const auto shown = [&] {
+        return QStringLiteral("the search for \"%1\" shows %2 / %3")
+                .arg(text.left(40), search->IraImg()->accessibleName(), search->KataImg()->accessibleName());
+    };
+    if (i >= 0) {
+        ++m_tally.searchesFound;
+        expect(m_expected.showsKana(search->IraImg(), true, i) && m_expected.showsKana(search->KataImg(), false, i), shown);
+    } else {
+        expect(m_expected.showsBlank(search->IraImg()) && m_expected.showsBlank(search->KataImg()), shown);
+    }
+}
+
+// Once control is back in the test's loop, every window that was closed is
+// gone: none stays behind, hidden, with the main window.
+void Invariants::checkNothingLeftBehind(qint64 step, bool final)
+{
+    m_launched.removeIf([](const Launched &launched) { return launched.window.isNull(); });
+    for (Launched &launched : m_launched) {
+        if (launched.window->isVisible())
+            continue;
+        // A window closed in this very step is deleted once the step has
+        // returned to the loop: by the next step it must be gone.
+        const bool overdue = final || (launched.hiddenAt >= 0 && launched.hiddenAt < step);
+        expect(!overdue, [&] { return QStringLiteral("%1 was closed but not destroyed").arg(launched.window->objectName()); });
+        if (launched.hiddenAt < 0)
+            launched.hiddenAt = step;
+    }
+}
