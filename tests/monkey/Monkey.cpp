@@ -35,6 +35,8 @@ constexpr int RecentStepsShown = 40;
 // Far more turns than closing every window takes; beyond them the monkey
 // cannot get back to the main window and says so.
 constexpr int WindDownTurns = 200;
+// A long run says how far it has come now and then.
+constexpr qint64 ProgressEvery = 10000;
 
 // The seven buttons of the main window, weighted towards the windows.
 struct Command
@@ -138,6 +140,9 @@ void Monkey::step()
         return;
     }
     const qint64 step = ++m_step;
+    if (step % ProgressEvery == 0)
+        qInfo("monkey seed %llu: step %lld after %.0f s", static_cast<unsigned long long>(m_seed), step,
+              m_clock.elapsed() / 1000.0);
     // Each step draws from a seed of its own: what a drill shows depends on
     // the seed and the step, not on how many cards Classic Mode drew before.
     KanaRandom::seed(KanaRandom::Generator::result_type(m_seed * 1000003u + quint64(step)));
