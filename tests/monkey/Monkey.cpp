@@ -35,6 +35,8 @@ constexpr int RecentStepsShown = 40;
 // Far more turns than closing every window takes; beyond them the monkey
 // cannot get back to the main window and says so.
 constexpr int WindDownTurns = 200;
+// The longest wait for Classic Mode's next moment, in ms.
+constexpr qint64 MaxQuizWait = 1000;
 // A long run says how far it has come now and then.
 constexpr qint64 ProgressEvery = 10000;
 
@@ -262,6 +264,7 @@ QString Monkey::act()
         choices += {
             {3, [this] { return clickBlockedWindow(); }},
             {3, [this, window] { return closeWindow(window); }},
+            {2, [this, window] { return resizeWindow(window); }},
         };
     }
     return m_dice.weighted(choices).action();
@@ -326,7 +329,7 @@ QList<Monkey::Choice> Monkey::classicChoices(TClassicModeFrm *classic)
              m_tally.playDuringFill += filling(classic);
              return clickNamed(classic, QStringLiteral("BGioca"));
          }},
-        {5, [this, classic] {
+        {4, [this, classic] {
              m_tally.stopDuringFill += filling(classic);
              return clickNamed(classic, QStringLiteral("BStop"));
          }},
@@ -338,7 +341,7 @@ QList<Monkey::Choice> Monkey::classicChoices(TClassicModeFrm *classic)
         // The cards come on the real clock: give them time, now and then
         // until the quiz's next moment is due.
         {3, [this] { return letTimePass(m_dice.between(20, 300)); }},
-        {8, [this, classic] { return waitForTheQuiz(classic); }},
+        {14, [this, classic] { return waitForTheQuiz(classic); }},
     };
 }
 
@@ -389,9 +392,13 @@ QString Monkey::clickWidget(QWidget *widget, const QString &what)
     if (!widget || !widget->isVisible())
         return QStringLiteral("no %1 to click").arg(what);
     QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    // A window made smaller than its layout hides what lies beyond its edge.
+    if (!onScreen(window).contains(at))
+        return QStringLiteral("%1 is out of sight in %2").arg(what, window->objectName());
     const QString did = QStringLiteral("click %1 in %2").arg(what, window->objectName());
     note(did);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     return did;
 }
 
@@ -561,6 +568,8 @@ QString Monkey::clickSpinArrow(QSpinBox *spin)
     // The arrows sit at the right end, up above down.
     const bool up = m_dice.chance(0.5);
     const QPoint at = spin->mapTo(window, QPoint(spin->width() - 5, up ? 4 : spin->height() - 5));
+    if (!onScreen(window).contains(at))
+        return QStringLiteral("the arrows of %1 are out of sight").arg(spin->objectName());
     const QString did = QStringLiteral("click the %1 arrow of %2").arg(QLatin1StringView(up ? "up" : "down"), spin->objectName());
     note(did);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
@@ -615,9 +624,36 @@ QString Monkey::closeWindow(QWidget *window)
     return did;
 }
 
+// What the user does with the frame: drag it to another size (from nothing
+// to larger than the screen), maximise the window, or restore it.  A
+// window of fixed size keeps its size.
+QString Monkey::resizeWindow(QWidget *window)
+{
+    if (qobject_cast<QMenu *>(window))
+        return QStringLiteral("no frame to resize a menu by");
+    const QString name = window->objectName();
+    switch (m_dice.below(4)) {
+    case 0:
+        note(QStringLiteral("maximise %1").arg(name));
+        window->showMaximized();
+        return QStringLiteral("maximise %1").arg(name);
+    case 1:
+        note(QStringLiteral("restore %1").arg(name));
+        window->showNormal();
+        return QStringLiteral("restore %1").arg(name);
+    default: {
+        const QSize size(m_dice.between(0, 1600), m_dice.between(0, 1200));
+        const QString did = QStringLiteral("resize %1 to %2 x %3").arg(name).arg(size.width()).arg(size.height());
+        note(did);
+        window->resize(size);
+        return did;
+    }
+    }
+}
+
 // Lets time pass until the quiz's next change: the next card, or the reveal
-// of the card on screen.  Never longer than a card's reveal hold, so that
-// the monkey does not sit out a fifteen-second card in one go.
+// of the card on screen.  Never longer than a second, so that the monkey
+// does not sit out a fifteen-second card in one go: it does more meanwhile.
 QString Monkey::waitForTheQuiz(TClassicModeFrm *classic)
 {
     const CardSchedule &schedule = classic->schedule();
@@ -627,7 +663,7 @@ QString Monkey::waitForTheQuiz(TClassicModeFrm *classic)
     if (!due)
         return letTimePass(m_dice.between(1, 60));
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::steady().now());
-    return letTimePass(int(std::clamp<qint64>(wait.count(), 0, CardSchedule::RevealHold.count())) + m_dice.between(1, 20));
+    return letTimePass(int(std::clamp<qint64>(wait.count(), 0, MaxQuizWait)) + m_dice.between(1, 20));
 }
 
 QString Monkey::letTimePass(int ms)
@@ -637,10 +673,19 @@ QString Monkey::letTimePass(int ms)
     return QStringLiteral("let %1 ms pass").arg(ms);
 }
 
+// The part of a window on screen: the platform may keep a window that was
+// made larger than the screen to the screen's size.
+QRect Monkey::onScreen(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? QRect(QPoint(0, 0), handle->size()) : window->rect();
+}
+
 QPoint Monkey::randomPoint(const QWidget *window)
 {
+    const QSize size = onScreen(window).size();
     // Not (0, 0): QTest takes that for "the middle".
-    return {m_dice.between(1, std::max(1, window->width() - 1)), m_dice.between(1, std::max(1, window->height() - 1))};
+    return {m_dice.between(1, std::max(1, size.width() - 1)), m_dice.between(1, std::max(1, size.height() - 1))};
 }
 
 Qt::MouseButton Monkey::randomButton()

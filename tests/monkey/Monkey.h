@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <deque>
@@ -95,9 +96,11 @@ private:
     QString wheelOver(QWidget *widget);
     QString clickBlockedWindow();
     QString closeWindow(QWidget *window);
+    QString resizeWindow(QWidget *window);
     QString waitForTheQuiz(TClassicModeFrm *classic);
     QString letTimePass(int ms);
 
+    static QRect onScreen(const QWidget *window);
     QPoint randomPoint(const QWidget *window);
     Qt::MouseButton randomButton();
     Qt::KeyboardModifiers randomModifiers();
