@@ -9,9 +9,12 @@
 KanaPictureSet::KanaPictureSet(Script script)
     : m_script(script)
 {
-    const QString folder = script == Script::Hiragana ? QStringLiteral("hira") : QStringLiteral("kata");
-    for (int i = 0; i < KanaCount; ++i)
-        m_pictures[i] = loadArtwork(QStringLiteral(":/kana/%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0')));
+}
+
+QString KanaPictureSet::path(int i) const
+{
+    const QString folder = m_script == Script::Hiragana ? QStringLiteral("hira") : QStringLiteral("kata");
+    return QStringLiteral(":/kana/%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
 }
 
 const KanaPictureSet &KanaPictureSet::hiragana()
@@ -40,6 +43,8 @@ QImage KanaPictureSet::picture(int i) const
 {
     if (i < 0 || i >= KanaCount)
         return {};
+    if (m_pictures[i].isNull())
+        m_pictures[i] = loadArtwork(path(i));
     return m_pictures[i];
 }
 

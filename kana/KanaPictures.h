@@ -14,8 +14,9 @@ class ImageControl;
 // kana of catalogue entry i + 1.  Each picture is true colour with a 1-bit
 // mask: a pixel is either fully visible or fully transparent.
 //
-// A set is loaded once per process, the first time a window asks for it, and
-// then shared read-only by every window.
+// A set exists once per process and is shared read-only by every window.
+// Each picture is decoded the first time it is asked for and kept from then
+// on: a learner drilling a few rows never pays for the pictures of the rest.
 class KanaPictureSet
 {
 public:
@@ -37,8 +38,12 @@ public:
 private:
     explicit KanaPictureSet(Script script);
 
+    QString path(int i) const;
+
     Script m_script;
-    std::array<QImage, KanaCount> m_pictures;
+    // Filled as pictures are first asked for; only the user-interface
+    // thread reads the sets.
+    mutable std::array<QImage, KanaCount> m_pictures;
 };
 
 // Draws picture i of the set into the image control: afterwards the control
