@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 constexpr int Cycles = 1000;
@@ -130,10 +132,18 @@ void TestOpenClose::everyWindowAThousandTimes()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    QList<QAction *> commands{main.Simphira(), main.Simpkata(), main.Advmode(), main.Searchmode(), main.About()};
+    // The five commands, and the three tables chosen from the Tables menu.
+    QList<std::function<void()>> commands;
+    for (QAction *command : {main.Simphira(), main.Simpkata(), main.Advmode(), main.Searchmode(), main.About()})
+        commands.append([command] { command->trigger(); });
     for (QAction *item : main.PopTavole()->actions()) {
-        if (item->isEnabled())
-            commands.append(item);
+        if (!item->isEnabled())
+            continue;
+        commands.append([&main, item] {
+            main.Tables()->trigger();
+            QMenu *menu = main.PopTavole();
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        });
     }
     QCOMPARE(commands.size(), 8);
 
@@ -153,8 +163,8 @@ void TestOpenClose::everyWindowAThousandTimes()
     QElapsedTimer clock;
     clock.start();
     for (int cycle = 1; cycle <= Cycles; ++cycle) {
-        for (QAction *command : std::as_const(commands))
-            command->trigger();
+        for (const auto &command : std::as_const(commands))
+            command();
         // The closed windows are deleted once control is back in this loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -169,7 +179,6 @@ void TestOpenClose::everyWindowAThousandTimes()
           growthKb, Cycles - WarmUpCycles);
 
     // Every window came, and every one of them is gone.
-    
     QCOMPARE(launched, Cycles * int(commands.size()));
     QCOMPARE(alive, 0);
     QCOMPARE(main.findChildren<QDialog *>().size(), 0);
