@@ -179,6 +179,12 @@ void Monkey::windDown()
         qFatal("%s", qPrintable(m_failure));
     }
     QWidget *top = front(m_main);
+    if (top == &m_main) {
+        // Whatever still shows, in front or not.
+        const QList<QWidget *> others = otherWindows(m_main);
+        if (!others.isEmpty())
+            top = others.last();
+    }
     if (top != &m_main) {
         if (!top->close() || top->isVisible()) {
             if (auto *dialog = qobject_cast<QDialog *>(top))
@@ -624,9 +630,10 @@ QString Monkey::closeWindow(QWidget *window)
     return did;
 }
 
-// What the user does with the frame: drag it to another size (from nothing
-// to larger than the screen), maximise the window, or restore it.  A
-// window of fixed size keeps its size.
+// What the user does with the frame: drag it to another size (from a pixel
+// to larger than the screen; no window system lets a window shrink to
+// nothing), maximise the window, or restore it.  A window of fixed size
+// keeps its size.
 QString Monkey::resizeWindow(QWidget *window)
 {
     if (qobject_cast<QMenu *>(window))
@@ -642,7 +649,7 @@ QString Monkey::resizeWindow(QWidget *window)
         window->showNormal();
         return QStringLiteral("restore %1").arg(name);
     default: {
-        const QSize size(m_dice.between(0, 1600), m_dice.between(0, 1200));
+        const QSize size(m_dice.between(1, 1600), m_dice.between(1, 1200));
         const QString did = QStringLiteral("resize %1 to %2 x %3").arg(name).arg(size.width()).arg(size.height());
         note(did);
         window->resize(size);
@@ -684,8 +691,8 @@ QRect Monkey::onScreen(const QWidget *window)
 QPoint Monkey::randomPoint(const QWidget *window)
 {
     const QSize size = onScreen(window).size();
-    // Not (0, 0): QTest takes that for "the middle".
-    return {m_dice.between(1, std::max(1, size.width() - 1)), m_dice.between(1, std::max(1, size.height() - 1))};
+    // QTest takes (0, 0) for the middle: as good a point as any.
+    return {m_dice.below(size.width()), m_dice.below(size.height())};
 }
 
 Qt::MouseButton Monkey::randomButton()
