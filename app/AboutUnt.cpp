@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutUnt.h"
 
-#include "app/FormWPed.h"
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/UiFont.h"
 #include "kana/Artwork.h"
+#include "ui/FormWPed.h"
+#include "ui/ImageControl.h"
+#include "ui/UiFont.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -2,10 +2,6 @@
 #include "app/MainUnit.h"
 
 #include "app/AboutUnt.h"
-#include "app/widgets/Bevel.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ShadowLabel.h"
-#include "app/widgets/UiFont.h"
 #include "kana/Artwork.h"
 #include "kana/NamedBitmaps.h"
 #include "modes/ClassicModeUnt.h"
@@ -13,6 +9,10 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "tables/TabShowUnt.h"
+#include "ui/Bevel.h"
+#include "ui/FlatButton.h"
+#include "ui/ShadowLabel.h"
+#include "ui/UiFont.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
-#include "app/Accessibility.h"
+#include "ui/Accessibility.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -9,11 +9,11 @@
 // where Play and whole periods put it (1 s after Play, then every 3 s).
 //
 //   torvelin-bench-cards [CARDS]      (default: 100)
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
 #include "bench/BenchFigures.h"
 #include "modes/CardSchedule.h"
 #include "modes/ClassicModeUnt.h"
+#include "ui/FlatButton.h"
+#include "ui/ImageControl.h"
 
 #include <QApplication>
 #include <QSpinBox>

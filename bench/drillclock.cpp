@@ -8,9 +8,9 @@
 // Start; and how late the ticks came.
 //
 //   torvelin-bench-clock [SECONDS...]      (default: 60)
-#include "app/widgets/ShadowLabel.h"
 #include "bench/BenchFigures.h"
 #include "modes/SimpleHiraModeUnt.h"
+#include "ui/ShadowLabel.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,8 +8,6 @@
 
 #include "kana/GenLibsUnt.h"
 
-class ImageControl;
-
 // One of the two picture sets: 46 pictures of 60 x 60, picture i showing the
 // kana of catalogue entry i + 1.  Each picture is true colour with a 1-bit
 // mask: a pixel is either fully visible or fully transparent.
@@ -45,10 +43,3 @@ private:
     // thread reads the sets.
     mutable std::array<QImage, KanaCount> m_pictures;
 };
-
-// Draws picture i of the set into the image control: afterwards the control
-// shows a 60 x 60 bitmap with that kana drawn through its mask on white, and
-// nothing of what it showed before.  An index outside 0 to 45 leaves a plain
-// white square.  The control is named for screen readers after what it
-// shows: "hiragana ka", "katakana wo", or "blank".
-void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image);

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/ClassicModeUnt.h"
 
-#include "app/widgets/Bevel.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/ShadowLabel.h"
-#include "app/widgets/UiFont.h"
 #include "kana/Artwork.h"
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
-#include "modes/FilledGroupBox.h"
-#include "modes/Gauge.h"
+#include "ui/Bevel.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/FilledGroupBox.h"
+#include "ui/FlatButton.h"
+#include "ui/Gauge.h"
+#include "ui/ImageControl.h"
+#include "ui/ShadowLabel.h"
+#include "ui/UiFont.h"
 
 #include <QCheckBox>
 #include <QFrame>

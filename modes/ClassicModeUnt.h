@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FormWPed.h"
 #include "modes/CardSchedule.h"
+#include "ui/FormWPed.h"
 
 class FilledGroupBox;
 class FlatButton;

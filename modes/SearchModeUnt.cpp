@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SearchModeUnt.h"
 
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/ShadowLabel.h"
-#include "app/widgets/UiFont.h"
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/ImageControl.h"
+#include "ui/ShadowLabel.h"
+#include "ui/UiFont.h"
 
 #include <QFrame>
 #include <QLineEdit>

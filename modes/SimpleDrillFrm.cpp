@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
-#include "app/widgets/Bevel.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/ShadowLabel.h"
-#include "app/widgets/UiFont.h"
 #include "kana/NamedBitmaps.h"
 #include "modes/DrillState.h"
+#include "ui/Bevel.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/FlatButton.h"
+#include "ui/ImageControl.h"
+#include "ui/ShadowLabel.h"
+#include "ui/UiFont.h"
 
 #include <QApplication>
 #include <QCheckBox>

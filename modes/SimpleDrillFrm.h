@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FormWPed.h"
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
+#include "ui/FormWPed.h"
 
 #include <QColor>
 #include <QPoint>

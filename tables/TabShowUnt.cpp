@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/TabShowUnt.h"
 
-#include "app/widgets/UiFont.h"
 #include "kana/NamedBitmaps.h"
+#include "ui/UiFont.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/FormWPed.h"
+#include "ui/FormWPed.h"
 
 #include <QImage>
 #include <QStringView>

@@ -6,10 +6,10 @@
 #include "ProgramWindows.h"
 
 #include "app/Startup.h"
-#include "app/widgets/ImageControl.h"
 #include "kana/GenLibsUnt.h"
-#include "modes/Gauge.h"
 #include "modes/SimpleDrillFrm.h"
+#include "ui/Gauge.h"
+#include "ui/ImageControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

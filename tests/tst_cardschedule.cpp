@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/GenLibsUnt.h"
 #include "modes/CardSchedule.h"
-#include "modes/Gauge.h"
 #include "modes/KanaRandom.h"
+#include "ui/Gauge.h"
 
 #include <QTest>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/ImageControl.h"
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/ImageControl.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/ShadowLabel.h"
 #include "kana/GenLibsUnt.h"
 #include "kana/NamedBitmaps.h"
 #include "modes/ClassicModeUnt.h"
-#include "modes/Gauge.h"
 #include "modes/KanaRandom.h"
+#include "ui/FlatButton.h"
+#include "ui/Gauge.h"
+#include "ui/ImageControl.h"
+#include "ui/ShadowLabel.h"
 
 #include <QAction>
 #include <QApplication>

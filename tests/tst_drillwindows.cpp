@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
-#include "app/widgets/Bevel.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/ShadowLabel.h"
 #include "kana/KanaPictures.h"
 #include "modes/DrillState.h"
 #include "modes/KanaRandom.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "ui/Bevel.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/FlatButton.h"
+#include "ui/ImageControl.h"
+#include "ui/ShadowLabel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,13 +5,14 @@
 // their kana, wallpaper, glyphs and tables sharp rather than enlarged.
 #include "ProgramWindows.h"
 
-#include "app/FormWPed.h"
 #include "app/Startup.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
 #include "kana/Artwork.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/FlatButton.h"
+#include "ui/FormWPed.h"
+#include "ui/ImageControl.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -9,10 +9,10 @@
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/DrillState.h"
-#include "modes/Gauge.h"
 #include "modes/KanaRandom.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "ui/Gauge.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ShadowLabel.h"
+#include "ui/FlatButton.h"
+#include "ui/ShadowLabel.h"
 
 #include <QAction>
 #include <QGuiApplication>

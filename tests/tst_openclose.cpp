@@ -9,9 +9,9 @@
 // its quarantine makes the resident size meaningless there, so the figures
 // are only printed.
 
-#include "app/MainUnit.h"
-#include "app/widgets/FlatButton.h"
 #include "PlatformNotes.h"
+#include "app/MainUnit.h"
+#include "ui/FlatButton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FormWPed.h"
+#include "ui/FormWPed.h"
 
 #include <QPainter>
 #include <QTest>

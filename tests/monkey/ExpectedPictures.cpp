@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExpectedPictures.h"
 
-#include "app/widgets/ImageControl.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/ImageControl.h"
 
 ExpectedPictures::ExpectedPictures()
 {

@@ -2,14 +2,14 @@
 #include "Invariants.h"
 
 #include "app/MainUnit.h"
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/DrillState.h"
-#include "modes/Gauge.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleDrillFrm.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "ui/FlatButton.h"
+#include "ui/Gauge.h"
+#include "ui/ImageControl.h"
 
 #include <QCheckBox>
 #include <QEvent>

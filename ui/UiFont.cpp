@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/UiFont.h"
+#include "ui/UiFont.h"
 
 QFont UiFont::font(int pixelSize, bool bold)
 {

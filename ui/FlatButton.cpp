@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/FlatButton.h"
+#include "ui/FlatButton.h"
 
 #include <QAction>
 #include <QPainter>

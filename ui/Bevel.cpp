@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/Bevel.h"
+#include "ui/Bevel.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/ShadowLabel.h"
+#include "ui/ShadowLabel.h"
 
 #include <QEvent>
 #include <QPainter>

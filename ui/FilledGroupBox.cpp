@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/FilledGroupBox.h"
+#include "ui/FilledGroupBox.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Accessibility.h"
+#include "ui/Accessibility.h"
 
-#include "app/widgets/FlatButton.h"
-#include "app/widgets/ImageControl.h"
-#include "app/widgets/ShadowLabel.h"
-#include "modes/Gauge.h"
+#include "ui/FlatButton.h"
+#include "ui/Gauge.h"
+#include "ui/ImageControl.h"
+#include "ui/ShadowLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

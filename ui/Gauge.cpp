@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/Gauge.h"
+#include "ui/Gauge.h"
 
 #include <QAccessible>
 #include <QPainter>

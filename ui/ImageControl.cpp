@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/ImageControl.h"
+#include "ui/ImageControl.h"
 
 #include <QPainter>
 
