@@ -13,17 +13,31 @@
 #
 # Every helper fails the test with a clear message; artifacts (screenshots)
 # go to $E2E_ARTIFACTS.
+#
+# Two settings run the same script on other desktops:
+#   E2E_WM=openbox   a real window manager on the display: windows get frames,
+#                    so scripts find their windows by their client areas
+#                    (e2e_origin) instead of fixed screen places;
+#   E2E_LOOK=dark    the desktop palette of a dark theme: qt6ct with Fusion
+#                    and its "darker" colour scheme, from a configuration of
+#                    the test's own.
 
 set -euo pipefail
 
-E2E_NAME=$(basename "$0" .sh)
 E2E_ARTIFACTS=${E2E_ARTIFACTS:-${TMPDIR:-/tmp}/torvelin-e2e}
-E2E_DIR="$E2E_ARTIFACTS/$E2E_NAME"
 E2E_CONVERT=/usr/bin/convert
 E2E_IMPORT=/usr/bin/import
 E2E_XVFB_PID=
 E2E_APP_PID=
+E2E_WM_PID=
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+E2E_WM=${E2E_WM:-}
+E2E_LOOK=${E2E_LOOK:-}
+case "$E2E_WM" in '' | openbox) ;; *) echo "E2E_WM must be empty or openbox" >&2; exit 2 ;; esac
+case "$E2E_LOOK" in '' | dark) ;; *) echo "E2E_LOOK must be empty or dark" >&2; exit 2 ;; esac
+# Each setting keeps its artifacts apart from the plain run's.
+E2E_NAME=$(basename "$0" .sh)${E2E_WM:+-$E2E_WM}${E2E_LOOK:+-$E2E_LOOK}
+E2E_DIR="$E2E_ARTIFACTS/$E2E_NAME"
 mkdir -p "$E2E_DIR"
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
@@ -35,6 +49,7 @@ e2e_fail() {
 
 e2e_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
 }
@@ -60,12 +75,48 @@ e2e_start_x() {
     E2E_XVFB_PID=$!
     export DISPLAY=":$n"
     e2e_poll 10 xdpyinfo || e2e_fail "Xvfb did not start on $DISPLAY"
+    [ "$E2E_WM" = openbox ] && e2e_start_openbox
+    return 0
+}
+
+# True once a window manager that follows the desktop conventions runs: it
+# names its check window on the root window.
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# Starts openbox with its stock configuration on the display and waits until
+# it manages windows.  Its session and cache files go to the test's folder.
+e2e_start_openbox() {
+    command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/packages.txt lists it)"
+    mkdir -p "$E2E_DIR/wm-cache"
+    XDG_CACHE_HOME="$E2E_DIR/wm-cache" openbox --sm-disable \
+        --config-file /etc/xdg/openbox/rc.xml >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_poll 10 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
+}
+
+# Points Qt at a qt6ct configuration of the test's own: the Fusion style with
+# qt6ct's "darker" colour scheme, as a dark desktop theme gives Qt programs.
+e2e_use_dark_look() {
+    local scheme=/usr/share/qt6ct/colors/darker.conf
+    [ -r "$scheme" ] || e2e_fail "no qt6ct colour scheme at $scheme (scripts/packages.txt lists qt6ct)"
+    export XDG_CONFIG_HOME="$E2E_DIR/config"
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=$scheme
+custom_palette=true
+style=Fusion
+standard_dialogs=default
+icon_theme=
+CONF
+    export QT_QPA_PLATFORMTHEME=qt6ct
 }
 
 # Starts the program and waits for its main window.
 e2e_start_app() {
     local exe=$1
     [ -x "$exe" ] || e2e_fail "no program at $exe"
+    [ "$E2E_LOOK" = dark ] && e2e_use_dark_look
     QT_QPA_PLATFORM=xcb "$exe" >"$E2E_DIR/app.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_MAIN=$(e2e_wait_window '^Torvelin$')
@@ -103,9 +154,34 @@ e2e_geometry() {
         END {print x, y, w, h}'
 }
 
+# Prints "x y" of a window's client area on screen.
+e2e_origin() { e2e_geometry "$1" | cut -d' ' -f1,2; }
+
+# Prints "left right top bottom": the widths of the frame a window manager
+# drew around a window, all 0 without one.
+e2e_frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+
+# Prints "x y width height" of a window's outer frame on screen: the window
+# manager's frame around it, or the client area itself when there is none.
+e2e_frame_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h <<<"$(e2e_geometry "$1")"
+    read -r left right top bottom <<<"$(e2e_frame_extents "$1")"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Checks where a window stands and how big its client area is: "x y width
+# height", x and y being its outer frame's top-left corner (the place a
+# program asks for), width and height its client area's.
 e2e_expect_geometry() {
-    local id=$1 expected=$2 actual
-    actual=$(e2e_geometry "$id")
+    local id=$1 expected=$2 frame client actual
+    frame=$(e2e_frame_geometry "$id")
+    client=$(e2e_geometry "$id")
+    actual="$(echo "$frame" | cut -d' ' -f1,2) $(echo "$client" | cut -d' ' -f3,4)"
     [ "$actual" = "$expected" ] || e2e_fail "window geometry is '$actual', expected '$expected'"
 }
 
