@@ -2,6 +2,7 @@
 #include "ui/FlatButton.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -90,6 +91,65 @@ void FlatButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+void FlatButton::focusInEvent(QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_keyboardFocus = true;
+        break;
+    case Qt::MouseFocusReason:
+        m_keyboardFocus = false;
+        break;
+    default:
+        // The window coming back to the front, or a menu closing, gives the
+        // focus back as it was: marked if the keyboard had brought it.
+        break;
+    }
+    QAbstractButton::focusInEvent(event);
+}
+
+void FlatButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+                  || event->key() == Qt::Key_Enter)) {
+        m_pressedByKey = true;
+        // A key on the button shows where the focus is, whatever brought it.
+        if (!m_keyboardFocus) {
+            m_keyboardFocus = true;
+            update();
+        }
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // Return presses the button as Space does, like a push button's.
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void FlatButton::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedByKey = false;
+    QAbstractButton::mousePressEvent(event);
+}
+
+void FlatButton::paintFocusMark(QPainter &painter)
+{
+    // A dotted frame in the caption's colour, as keyboard users know it from
+    // flat buttons.  The style's own focus frame is made for its raised
+    // buttons and all but vanishes over the wallpaper.
+    QPen pen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    painter.restore();
+}
+
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -135,4 +195,6 @@ void FlatButton::paintEvent(QPaintEvent *)
                                        QPalette::ButtonText));
         painter.drawText(textRect.translated(shift), Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
+    if (showsFocusMark())
+        paintFocusMark(painter);
 }

@@ -11,6 +11,10 @@ class QAction;
 // A flat, transparent button: nothing but its glyph and caption until the
 // mouse is over it (then a raised edge) or presses it (a sunken edge).  The
 // glyph and caption keep their full colour while the mouse is away.
+//
+// By default it takes no keyboard focus.  A window that lets the keyboard
+// reach it gives it Qt::TabFocus: a click still leaves the focus where it
+// was, Tab brings a focus mark, and Space or Return press the button.
 class FlatButton : public QAbstractButton
 {
     Q_OBJECT
@@ -45,13 +49,23 @@ public:
 
     QSize sizeHint() const override;
 
+    // True while the button holds a focus that came from the keyboard; only
+    // then is the focus mark drawn, so a mouse user never sees one.
+    bool showsFocusMark() const { return hasFocus() && m_keyboardFocus; }
+    // True when the last press came from a key rather than the mouse.
+    bool pressedByKey() const { return m_pressedByKey; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void takeFromAction();
+    void paintFocusMark(QPainter &painter);
 
     QPointer<QAction> m_action;
     QPixmap m_glyph;
@@ -60,4 +74,6 @@ private:
     int m_spacing = 2;
     int m_margin = 10;
     bool m_hovered = false;
+    bool m_keyboardFocus = false;
+    bool m_pressedByKey = false;
 };
