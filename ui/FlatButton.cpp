@@ -91,6 +91,14 @@ void FlatButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+void FlatButton::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
 void FlatButton::focusInEvent(QFocusEvent *event)
 {
     switch (event->reason()) {
@@ -156,7 +164,7 @@ void FlatButton::paintEvent(QPaintEvent *)
     const bool enabled = isEnabled();
     if (enabled && isDown())
         qDrawShadePanel(&painter, rect(), palette(), true, 1);
-    else if (enabled && m_hovered)
+    else if (enabled && (m_hovered || m_marked))
         qDrawShadePanel(&painter, rect(), palette(), false, 1);
 
     const QPixmap &glyph = !enabled && !m_disabledGlyph.isNull() ? m_disabledGlyph : m_glyph;

@@ -52,6 +52,11 @@ public:
     // True while the button holds a focus that came from the keyboard; only
     // then is the focus mark drawn, so a mouse user never sees one.
     bool showsFocusMark() const { return hasFocus() && m_keyboardFocus; }
+    // A marked button shows the raised edge the mouse gives it, so that a
+    // window can point out a few buttons at once.
+    void setMarked(bool marked);
+    bool isMarked() const { return m_marked; }
+
     // True when the last press came from a key rather than the mouse.
     bool pressedByKey() const { return m_pressedByKey; }
 
@@ -74,6 +79,7 @@ private:
     int m_spacing = 2;
     int m_margin = 10;
     bool m_hovered = false;
+    bool m_marked = false;
     bool m_keyboardFocus = false;
     bool m_pressedByKey = false;
 };
