@@ -15,6 +15,7 @@
 #include "ui/UiFont.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -82,6 +83,12 @@ constexpr ButtonSpec Buttons[] = {
      FlatButton::GlyphPlacement::LeftAtMargin},
 };
 
+// The order in which the keyboard reaches the buttons: down the Learn Mode
+// column, then down the Read Mode one.
+constexpr const char *ReadingOrder[] = {
+    "BSimphira", "BSimpkara", "BAdvmode", "BSearch", "BTables", "BAbout", "BExit",
+};
+
 constexpr int GlyphMargin = 10;
 constexpr int GlyphSpacing = 2;
 
@@ -129,6 +136,10 @@ TSimpleForm::TSimpleForm(QWidget *parent)
     }
 
     buildLayout();
+    // The window itself holds the focus until a key moves it onto a button,
+    // so that the first Tab reaches the first button and no button is
+    // pressed by a Space the user did not aim at it.
+    setFocus(Qt::OtherFocusReason);
     setFixedSize(ClientSize);
     placeAt(Position);
 
@@ -170,8 +181,35 @@ void TSimpleForm::buildLayout()
         button->setMargin(GlyphMargin);
         button->setSpacing(GlyphSpacing);
         button->setAction((this->*spec.action)());
+        button->setFocusPolicy(Qt::TabFocus);
         if (spec.action == &TSimpleForm::Tables)
             m_tablesButton = button;
+    }
+    QWidget *previous = nullptr;
+    for (const char *name : ReadingOrder) {
+        auto *button = findChild<FlatButton *>(QLatin1StringView(name), Qt::FindDirectChildrenOnly);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void TSimpleForm::keyPressEvent(QKeyEvent *event)
+{
+    // The arrows move between the buttons once one holds the focus; before
+    // that they bring the focus onto the first or the last one, as Tab and
+    // Shift+Tab do.
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focusNextChild();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focusPreviousChild();
+        return;
+    default:
+        TFormWallPapered::keyPressEvent(event);
     }
 }
 
@@ -223,6 +261,9 @@ QPoint TSimpleForm::tablesMenuPosition() const
 void TSimpleForm::TablesExecute()
 {
     m_popTavole->popup(tablesMenuPosition());
+    // From the keyboard the arrows and Return choose from the menu at once.
+    if (m_tablesButton->pressedByKey())
+        m_popTavole->setActiveAction(m_popTavole->actions().constFirst());
 }
 
 void TSimpleForm::ExitExecute()

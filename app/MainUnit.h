@@ -15,6 +15,10 @@ class QMenu;
 // Every command creates a fresh window owned by this one and shows it
 // modally, so at most one other window takes input at a time.  Each window
 // frees itself when it is closed.
+//
+// The keyboard reaches the buttons too: Tab, Shift+Tab and the arrow keys
+// move a focus mark over them in reading order, Space or Return presses the
+// marked one.  A click moves no focus.
 class TSimpleForm : public TFormWallPapered
 {
     Q_OBJECT
@@ -53,6 +57,9 @@ public Q_SLOTS:
     void Hiragana1Click();
     void Katakana1Click();
     void Andakuon1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QAction *addCommand(const char *name, const QString &caption, void (TSimpleForm::*handler)());

@@ -76,12 +76,13 @@ void TestMainWindow::windowLayout()
     QCOMPARE(form.minimumSize(), form.maximumSize()); // not resizable
     QCOMPARE(form.pos(), QPoint(212, 135));
     QCOMPARE(form.WallPaper().size(), QSize(300, 300));
-    // No control takes the keyboard focus: every command is a mouse click.
+    // Only the picture buttons take the keyboard focus, and a click gives
+    // them none.
     const auto children = form.findChildren<QWidget *>();
     for (QWidget *child : children) {
         if (child->isWindow())
             continue;
-        QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(child->focusPolicy(), qobject_cast<FlatButton *>(child) ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 
