@@ -12,11 +12,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -75,6 +80,26 @@ constexpr int RowBoxLeft = 338;
 constexpr QSize RowBoxSize{13, 14};
 
 constexpr QRgb HintMark = qRgb(255, 0, 0);
+
+// Keys of their own for Start and for the hint; the hint's are no romaji
+// letter, so they never take part in a typed answer.
+constexpr QKeyCombination StartKeys[] = {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Return,
+                                         Qt::ControlModifier | Qt::Key_Enter};
+constexpr QKeyCombination HintKeys[] = {Qt::Key_F1};
+constexpr QChar HintCharacter = u'?';
+
+bool isOneOf(const QKeyEvent *event, const auto &keys)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return std::any_of(std::begin(keys), std::end(keys), [&](QKeyCombination key) {
+        return key.key() == event->key() && key.keyboardModifiers() == modifiers;
+    });
+}
+
+QString keyName(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 QString text(const char *s)
 {
@@ -209,6 +234,10 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_reset = makePush(StartButton, &TSimpleDrillFrm::ResetClick);
     m_exit = makePush(ExitButton, &TSimpleDrillFrm::ExitClick);
     m_takeHint = makePush(HintButton, &TSimpleDrillFrm::TakeHintClick);
+    // Only the keys of Start itself: Ctrl+Enter is the keypad's twin of
+    // Ctrl+Return and need not be named.
+    m_reset->setToolTip(tr("Key: %1 or %2").arg(keyName(StartKeys[0]), keyName(StartKeys[1])));
+    m_takeHint->setToolTip(tr("Key: %1 or %2").arg(QString(HintCharacter), keyName(HintKeys[0])));
     if (m_twin.hintTextColour) {
         QPalette pal = m_takeHint->palette();
         pal.setColor(QPalette::Active, QPalette::ButtonText, QColor(*m_twin.hintTextColour));
@@ -308,6 +337,8 @@ void TSimpleDrillFrm::CBClick(int row)
     const bool ticked = m_rowBoxes[row]->isChecked();
     for (int n = KanaRows[row].first; n <= KanaRows[row].last; ++n)
         m_buttons[n - 1]->setEnabled(ticked);
+    // Letters typed towards a row that has just gone may lead nowhere now.
+    forgetTyped();
     // The kana on display stays, even when its button has just gone grey:
     // the new pool counts from the next draw.
     BuildPool();
@@ -328,11 +359,16 @@ void TSimpleDrillFrm::ResetClick()
 
 void TSimpleDrillFrm::NextKana()
 {
-    // A hint's red belongs to the question it was taken for.
+    // A hint's marks belong to the question it was taken for, and so do the
+    // letters typed towards it.
     for (FlatButton *button : m_buttons) {
         button->setTextColor(m_answerTextColour);
+        QFont font = button->font();
+        font.setUnderline(false);
+        button->setFont(font);
         button->setAccessibleDescription(QString());
     }
+    forgetTyped();
 
     if (m_state.NextKana()) {
         m_panel->setText(text(m_twin.panelCaption));
@@ -377,13 +413,101 @@ void TSimpleDrillFrm::TakeHintClick()
         // closed under it.
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                         QStringLiteral("si"), QMessageBox::Ok, this);
+        m_askingHint = true;
         box.exec();
+        m_askingHint = false;
     }
-    // Disabled or not, the button shows which one it would have been; a
-    // screen reader, which sees no red, is told in words.
+    // Disabled or not, the button shows which one it would have been: in red,
+    // and underlined for eyes that tell red from black poorly.  A screen
+    // reader, which sees neither, is told in words.
     target->setTextColor(QColor(HintMark));
+    QFont font = target->font();
+    font.setUnderline(true);
+    target->setFont(font);
     target->setAccessibleDescription(hintDescription());
 }
+
+void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
+{
+    // Behind the "si" box the drill waits for the box, whatever reaches it.
+    if (m_askingHint) {
+        event->accept();
+        return;
+    }
+    if (isOneOf(event, StartKeys)) {
+        m_reset->click();
+        return;
+    }
+    if (isOneOf(event, HintKeys) || event->text() == HintCharacter) {
+        if (m_takeHint->isEnabled())
+            m_takeHint->click();
+        else
+            refuseKey();
+        return;
+    }
+    if (!typeKey(event))
+        TFormWallPapered::keyPressEvent(event);
+}
+
+// The keys of a typed answer.  They come here from whichever control holds
+// the focus, since none of the window's controls takes letters; Space and
+// Return on a focused button or box stay that control's.  False for a key
+// that is not for the answer.
+bool TSimpleDrillFrm::typeKey(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const TypedAnswer::Step step = m_typed.confirm(enabledCaptions());
+        takeTyped(step);
+        return step.outcome != TypedAnswer::Outcome::Ignored;
+    }
+    case Qt::Key_Backspace:
+        takeTyped(m_typed.takeBack());
+        return true;
+    case Qt::Key_Escape:
+        // Escape forgets the letters; it closes nothing.
+        takeTyped(m_typed.clear());
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !text.front().isPrint() || text.front().isSpace())
+        return false;
+    // With no kana on display there is nothing to answer.
+    if (!m_state.hasQuestion())
+        return false;
+    takeTyped(m_typed.letter(text.front(), enabledCaptions()));
+    return true;
+}
+
+void TSimpleDrillFrm::takeTyped(const TypedAnswer::Step &step)
+{
+    switch (step.outcome) {
+    case TypedAnswer::Outcome::Ignored:
+        break;
+    case TypedAnswer::Outcome::Refused:
+        refuseKey();
+        break;
+    case TypedAnswer::Outcome::Taken:
+        showTyped();
+        break;
+    case TypedAnswer::Outcome::Given:
+        showTyped();
+        // A typed answer is a click on its button, no more and no less.
+        for (FlatButton *button : m_buttons) {
+            if (button->isEnabled() && button->text() == step.answer) {
+                button->click();
+                break;
+            }
+        }
+        break;
+    }
+}
+
 
 void TSimpleDrillFrm::TempoTimer()
 {
@@ -395,4 +519,33 @@ void TSimpleDrillFrm::ExitClick()
 {
     m_tempo->stop();
     close();
+}
+
+void TSimpleDrillFrm::showTyped()
+{
+    // The buttons the letters point at stand raised; nothing typed, none.
+    for (FlatButton *button : m_buttons)
+        button->setMarked(button->isEnabled() && m_typed.pointsAt(button->text()));
+}
+
+void TSimpleDrillFrm::forgetTyped()
+{
+    m_typed.clear();
+    showTyped();
+}
+
+void TSimpleDrillFrm::refuseKey()
+{
+    QApplication::beep();
+    Q_EMIT keyRefused();
+}
+
+QStringList TSimpleDrillFrm::enabledCaptions() const
+{
+    QStringList captions;
+    for (const FlatButton *button : m_buttons) {
+        if (button->isEnabled())
+            captions.append(button->text());
+    }
+    return captions;
 }

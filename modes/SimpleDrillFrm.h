@@ -3,6 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
+#include "modes/TypedAnswer.h"
 #include "ui/FormWPed.h"
 
 #include <QColor>
@@ -65,6 +66,11 @@ struct DrillTwin
 // on the left, the 46 romaji buttons in the gojuon rows with a tick box per
 // row on the right.  The window holds only controls; the game is the
 // DrillState of its twin's unit, which outlives it.
+//
+// While a kana is on display the learner may also type its romaji, whichever
+// control holds the focus (the rules are TypedAnswer's); the buttons the
+// letters point at stand raised, and a typed answer is a click on its button.
+// The hint and Start have keys of their own.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -77,8 +83,16 @@ public:
     // What a screen reader hears about the button a hint marks red.
     static QString hintDescription();
 
+    // The letters typed so far towards an answer.
+    QString typedText() const { return m_typed.text(); }
+
+Q_SIGNALS:
+    // A key was refused with a beep.
+    void keyRefused();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildLeftColumn();
@@ -96,9 +110,18 @@ private:
     void NextKana();
     KanaRowSet tickedRows() const;
 
+    bool typeKey(const QKeyEvent *event);
+    void takeTyped(const TypedAnswer::Step &step);
+    void showTyped();
+    void forgetTyped();
+    void refuseKey();
+    QStringList enabledCaptions() const;
+
     const DrillTwin &m_twin;
     DrillState &m_state;
     QColor m_answerTextColour;
+    TypedAnswer m_typed;
+    bool m_askingHint = false; // the "si" box is open
 
     QLabel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;

@@ -510,6 +510,8 @@ QString Monkey::typeKeys(QWidget *window, const QString &text)
         return QStringLiteral("no window to type in");
     const QString did = QStringLiteral("type %1 characters into %2 (%3)").arg(text.size()).arg(focusName(), window->objectName());
     note(did);
+    // In a drill each typed key may give an answer or take the hint.
+    m_clicks = std::max(1, int(text.size()));
     QPointer<QWindow> guard(handle);
     for (qsizetype k = 0; k < text.size() && guard;) {
         const qsizetype length = text.at(k).isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
