@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTimer>
@@ -85,11 +87,14 @@ struct ButtonSpec
     QRect geometry; // within the group
     const char *glyph; // a strip of the normal and the disabled image
     void (TClassicModeFrm::*handler)();
+    QKeyCombination key; // pressed anywhere in the window
 };
 
 constexpr ButtonSpec Buttons[] = {
-    {"BGioca", "Play", {248, 18, 57, 20}, ":/glyphs/play.png", &TClassicModeFrm::BGiocaClick},
-    {"BStop", "Stop", {248, 43, 57, 20}, ":/glyphs/stop.png", &TClassicModeFrm::BStopClick},
+    {"BGioca", "Play", {248, 18, 57, 20}, ":/glyphs/play.png", &TClassicModeFrm::BGiocaClick,
+     Qt::ControlModifier | Qt::Key_P},
+    {"BStop", "Stop", {248, 43, 57, 20}, ":/glyphs/stop.png", &TClassicModeFrm::BStopClick,
+     Qt::ControlModifier | Qt::Key_S},
 };
 constexpr int GlyphImages = 2;
 constexpr int GlyphSpacing = 2;
@@ -208,7 +213,17 @@ void TClassicModeFrm::buildLayout()
         button->setGlyphPlacement(FlatButton::GlyphPlacement::LeftCentred);
         button->setSpacing(GlyphSpacing);
         button->setGeometry(spec.geometry);
+        // Tab reaches the button and Space presses it; a click still leaves
+        // the focus in the play time.
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QAbstractButton::clicked, this, spec.handler);
+
+        // The key works wherever the focus is, the play time included: the
+        // spin box keeps its own keys, and these are none of them.
+        const QKeySequence key(spec.key);
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        button->setToolTip(tr("Key: %1").arg(key.toString(QKeySequence::NativeText)));
     }
 }
 

@@ -311,7 +311,7 @@ void TestClassicMode::flatButtons()
         // The normal image of a strip of two 16 x 16 glyphs, 2 px from the caption.
         QCOMPARE(button->glyph().deviceIndependentSize().toSize(), QSize(16, 16));
         QCOMPARE(button->spacing(), 2);
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus); // Tab reaches it, a click does not
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), f.playTime());
     }
