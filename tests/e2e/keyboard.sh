@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program with the keyboard alone: Tab to "Simple Hiragana" and open it
+# with Space, start the drill with F5, take the hint with "?", type the romaji
+# of the button the hint marked and watch the Right counter move; leave with
+# Tab and Space, then open Classic Mode the same way, play one card with
+# Ctrl+P and stop with Ctrl+S.  The mouse stays in a corner all along.
+source "$(dirname "$0")/lib.sh"
+e2e_start "$1"
+
+# Screen places (no window manager: a client area is where the program puts
+# it).  The main window's client is at 212,135.
+SIMPHIRA="121x49+236+175"   # "Simple Hiragana", client 24,40
+DRILL_X=289; DRILL_Y=122    # the hiragana drill's client
+CLASSIC_X=223; CLASSIC_Y=230
+
+# The drill's answer grid and its captions, row by row, column by column.
+GRID=187x351+174+6
+CAPTIONS=(
+    "a i u e o" "ka ki ku ke ko" "sa shi su se so" "ta chi tsu te to"
+    "na ni nu ne no" "ha hi fu he ho" "ma mi mu me mo" "ya - yu - yo"
+    "ra ri ru re ro" "wa - - - wo" "n")
+
+in_drill() {
+    local size=${1%%+*} rest=${1#*+}
+    echo "$size+$((DRILL_X + ${rest%%+*}))+$((DRILL_Y + ${rest#*+}))"
+}
+in_classic() {
+    local size=${1%%+*} rest=${1#*+}
+    echo "$size+$((CLASSIC_X + ${rest%%+*}))+$((CLASSIC_Y + ${rest#*+}))"
+}
+shot_differs() { e2e_shot poll >/dev/null; e2e_regions_differ "$1" poll "$2"; }
+shot_same() { e2e_shot poll >/dev/null; ! e2e_regions_differ "$1" poll "$2"; }
+
+# The grid point of the first pure-red pixel, or nothing.
+red_in_grid() {
+    "$E2E_CONVERT" "$E2E_DIR/$1.png" -crop "$(in_drill $GRID)" +repage \
+        -fuzz 12% -fill '#FF0000' -opaque '#FF0000' txt:- |
+        awk -F'[,: ]+' '/#FF0000/ && !found { print $1, $2; found = 1 }'
+}
+
+xdotool mousemove --sync 1020 760
+# Without a window manager nobody gives the main window the keyboard, at the
+# start or back from a window it opened; do it as one would.  The windows it
+# opens take the keyboard themselves.
+give_focus() { xdotool windowfocus --sync "$1"; sleep 0.15; }
+give_focus "$E2E_MAIN"
+
+e2e_log "main window: Tab to Simple Hiragana, then Space"
+e2e_shot main-1-opened >/dev/null
+e2e_key Tab
+e2e_poll 5 shot_differs main-1-opened "$SIMPHIRA" || e2e_fail "Tab showed no focus mark on Simple Hiragana"
+e2e_key space
+e2e_wait_window '^SimpleHiraModeFrm' >/dev/null
+e2e_shot drill-1-opened >/dev/null
+
+e2e_log "drill: F5 starts"
+e2e_key F5
+e2e_poll 5 shot_differs drill-1-opened "$(in_drill 153x137+8+24)" || e2e_fail "F5 showed no kana"
+e2e_shot drill-2-started >/dev/null
+[ -z "$(red_in_grid drill-2-started)" ] || e2e_fail "a button is red before the hint"
+
+e2e_log "drill: ? takes the hint"
+e2e_key question
+e2e_poll 5 shot_differs drill-2-started "$(in_drill 81x25+49+201)" || e2e_fail "? took no hint"
+e2e_shot drill-3-hinted >/dev/null
+red=$(red_in_grid drill-3-hinted)
+[ -n "$red" ] || e2e_fail "the hint marked no button red"
+rx=${red% *}; ry=${red#* }
+column=$(((rx + 174 - 176 + 4) / 32)); row=$(((ry + 6 - 8 + 4) / 32))
+read -r -a row_captions <<<"${CAPTIONS[$row]}"
+answer=${row_captions[$column]}
+e2e_log "drill: type '$answer', the caption the hint marked (row $row, column $column)"
+e2e_type "$answer"
+# "n" is also the start of the na row: Return gives it.
+[ "$answer" = n ] && e2e_key Return
+e2e_poll 5 shot_differs drill-3-hinted "$(in_drill 81x25+49+233)" || e2e_fail "the Right counter did not move"
+e2e_shot drill-4-answered >/dev/null
+e2e_regions_differ drill-3-hinted drill-4-answered "$(in_drill 81x25+49+169)" \
+    && e2e_fail "the Wrong counter moved"
+
+e2e_log "drill: Tab to Exit, then Space"
+e2e_key Tab
+e2e_key space
+e2e_wait_gone '^SimpleHiraModeFrm'
+give_focus "$E2E_MAIN"
+
+e2e_log "main window: Tab twice to Classic Mode, then Return"
+e2e_key Tab
+e2e_key Tab
+e2e_key Return
+e2e_wait_window '^Torvelin - Classic Mode$' >/dev/null
+e2e_shot classic-1-opened >/dev/null
+
+e2e_log "Classic Mode: Ctrl+P plays"
+e2e_key ctrl+p
+e2e_poll 10 shot_differs classic-1-opened "$(in_classic 60x60+41+9)" || e2e_fail "Ctrl+P brought no card"
+e2e_poll 10 shot_differs classic-1-opened "$(in_classic 69x17+146+58)" || e2e_fail "the card revealed no romaji"
+
+e2e_log "Classic Mode: Ctrl+S stops"
+e2e_key ctrl+s
+e2e_poll 5 shot_same classic-1-opened "$(in_classic 60x60+41+9)" \
+    || e2e_fail "Ctrl+S left the card on screen"
+
+e2e_done

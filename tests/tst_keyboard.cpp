@@ -1,0 +1,547 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainUnit.h"
+#include "kana/GenLibsUnt.h"
+#include "modes/CardSchedule.h"
+#include "modes/ClassicModeUnt.h"
+#include "modes/DrillState.h"
+#include "modes/SimpleHiraModeUnt.h"
+#include "modes/SimpleKataModeUnt.h"
+#include "ui/FlatButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The main window's buttons in the order the keyboard reaches them.
+const QStringList ReadingOrder{"BSimphira", "BSimpkara", "BAdvmode", "BSearch", "BTables", "BAbout", "BExit"};
+
+// In typed keys, these stand for the keys that are no letter.
+constexpr QChar Return = u'\r';
+constexpr QChar Backspace = u'\b';
+constexpr QChar Escape = u'\x1b';
+
+bool activate(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Keys go where the user's keys go: to the control holding the focus, and
+// from there to the window if the control does not want them.
+void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
+}
+
+void type(QWidget *window, const QString &keys)
+{
+    for (QChar key : keys) {
+        if (key == Return)
+            press(window, Qt::Key_Return);
+        else if (key == Backspace)
+            press(window, Qt::Key_Backspace);
+        else if (key == Escape)
+            press(window, Qt::Key_Escape);
+        else {
+            QWidget *focus = window->focusWidget();
+            QTest::keyClick(focus ? focus : window, key.toLatin1());
+        }
+    }
+}
+
+// A drill window, shown and in front.
+class Drill
+{
+public:
+    explicit Drill(bool katakana = false)
+    {
+        if (katakana)
+            m_window = new TSimpleKataModeFrm;
+        else
+            m_window = new TSimpleHiraModeFrm;
+        m_shown = activate(m_window);
+    }
+    ~Drill() { delete m_window.data(); }
+    Drill(const Drill &) = delete;
+    Drill &operator=(const Drill &) = delete;
+
+    bool shown() const { return m_shown; }
+    TSimpleDrillFrm *window() const { return m_window; }
+    DrillState &state() const
+    {
+        return qobject_cast<TSimpleKataModeFrm *>(m_window.data()) ? SimpleKataModeState() : SimpleHiraModeState();
+    }
+    template<class T>
+    T *child(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    QPushButton *start() const { return child<QPushButton>(QStringLiteral("Reset")); }
+    QPushButton *hint() const { return child<QPushButton>(QStringLiteral("TakeHint")); }
+    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillState::buttonName(i)); }
+    FlatButton *targetButton() const { return answerButton(state().TargetIdx()); }
+    QString target() const { return romajiText(state().answers(), state().TargetIdx()); }
+
+    // Starts again until the given kana is on display.
+    bool startWith(const QString &romaji) const
+    {
+        for (int tries = 0; tries < 5000; ++tries) {
+            start()->click();
+            if (state().hasQuestion() && target() == romaji)
+                return true;
+        }
+        return false;
+    }
+
+    QStringList marked() const
+    {
+        QStringList captions;
+        for (int i = 0; i < KanaCount; ++i) {
+            if (answerButton(i)->isMarked())
+                captions.append(answerButton(i)->text());
+        }
+        return captions;
+    }
+
+private:
+    QPointer<TSimpleDrillFrm> m_window;
+    bool m_shown = false;
+};
+
+// Whether the widget looks different now from the picture given.
+bool looksChanged(QWidget *widget, const QImage &before)
+{
+    return widget->grab().toImage() != before;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mainWindowReadingOrder();
+    void mainWindowFocusMark();
+    void mainWindowActivates_data();
+    void mainWindowActivates();
+    void tablesMenuFromKeys();
+    void clicksMoveNoFocus();
+
+    void typedAnswers_data();
+    void typedAnswers();
+    void typingBeforeStart();
+    void typingBehindTheSiBox();
+    void startAndHintKeys_data();
+    void startAndHintKeys();
+    void hintMarkNeedsNoColour();
+
+    void classicModeKeys();
+};
+
+void TestKeyboard::mainWindowReadingOrder()
+{
+    TSimpleForm form;
+    QVERIFY(activate(&form));
+    // Nothing has the focus mark until a key asks for it.
+    QCOMPARE(QApplication::focusWidget(), &form);
+
+    QStringList forward;
+    for (qsizetype k = 0; k < ReadingOrder.size() + 1; ++k) {
+        press(&form, Qt::Key_Tab);
+        forward.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(forward, ReadingOrder + QStringList{ReadingOrder.first()});
+
+    QStringList backward;
+    for (qsizetype k = 0; k < ReadingOrder.size(); ++k) {
+        press(&form, Qt::Key_Backtab);
+        backward.append(QApplication::focusWidget()->objectName());
+    }
+    QStringList reversed(ReadingOrder.rbegin(), ReadingOrder.rend());
+    QCOMPARE(backward, reversed);
+
+    // The arrows walk the same order: down and right onwards, up and left back.
+    TSimpleForm fresh;
+    QVERIFY(activate(&fresh));
+    QStringList arrows;
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left}) {
+        press(&fresh, key);
+        arrows.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(arrows, QStringList({"BSimphira", "BSimpkara", "BAdvmode", "BSimpkara", "BSimphira", "BExit"}));
+}
+
+void TestKeyboard::mainWindowFocusMark()
+{
+    TSimpleForm form;
+    QVERIFY(activate(&form));
+    auto *first = form.findChild<FlatButton *>(QStringLiteral("BSimphira"));
+    const QImage unmarked = first->grab().toImage();
+
+    press(&form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(first->showsFocusMark());
+    QVERIFY(looksChanged(first, unmarked));
+
+    press(&form, Qt::Key_Tab);
+    QVERIFY(!first->showsFocusMark());
+    QVERIFY(!looksChanged(first, unmarked));
+}
+
+void TestKeyboard::mainWindowActivates_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("Simple Hiragana with Space") << 1 << Qt::Key_Space << "SimpleHiraModeFrm";
+    QTest::newRow("Simple Katakana with Return") << 2 << Qt::Key_Return << "SimpleKataModeFrm";
+    QTest::newRow("Classic Mode with Enter") << 3 << Qt::Key_Enter << "ClassicModeFrm";
+    QTest::newRow("Search with Space") << 4 << Qt::Key_Space << "SearchModeFrm";
+    QTest::newRow("About with Return") << 6 << Qt::Key_Return << "AboutBox";
+}
+
+void TestKeyboard::mainWindowActivates()
+{
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, opened);
+
+    TSimpleForm form;
+    QVERIFY(activate(&form));
+    QString launched;
+    connect(&form, &TSimpleForm::windowLaunched, &form, [&launched](QWidget *window) {
+        launched = window->objectName();
+        QTimer::singleShot(0, window, &QWidget::close);
+    });
+    for (int k = 0; k < tabs; ++k)
+        press(&form, Qt::Key_Tab);
+    QWidget *focused = QApplication::focusWidget();
+    press(&form, key);
+    QTRY_COMPARE(launched, opened);
+    // Back in front after the window, the focus is where it was, still
+    // marked.
+    QApplication::setActiveWindow(&form);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(static_cast<FlatButton *>(focused)->showsFocusMark());
+}
+
+void TestKeyboard::tablesMenuFromKeys()
+{
+    TSimpleForm form;
+    QVERIFY(activate(&form));
+    QMenu *menu = form.PopTavole();
+    auto *tables = form.findChild<FlatButton *>(QStringLiteral("BTables"));
+
+    for (int k = 0; k < 5; ++k)
+        press(&form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tables);
+    press(&form, Qt::Key_Space);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), form.tablesMenuPosition());
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("Hiragana1"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("Katakana1"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // A click opens it at the same place with nothing chosen yet.
+    QTest::mouseClick(tables, Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), form.tablesMenuPosition());
+    QCOMPARE(menu->activeAction(), nullptr);
+    menu->close();
+}
+
+void TestKeyboard::clicksMoveNoFocus()
+{
+    // The main window: a click on a button leaves the focus and shows no mark,
+    // before any key and after Tab has put the focus elsewhere.
+    {
+        TSimpleForm form;
+        QVERIFY(activate(&form));
+        auto *tables = form.findChild<FlatButton *>(QStringLiteral("BTables"));
+        for (QWidget *expected : {static_cast<QWidget *>(&form), static_cast<QWidget *>(nullptr)}) {
+            if (!expected) {
+                press(&form, Qt::Key_Tab);
+                expected = QApplication::focusWidget();
+            }
+            QTest::mouseClick(tables, Qt::LeftButton);
+            QTRY_VERIFY(form.PopTavole()->isVisible());
+            form.PopTavole()->close();
+            QTRY_COMPARE(QApplication::focusWidget(), expected);
+            QVERIFY(!tables->showsFocusMark());
+        }
+    }
+    // Classic Mode: Play and Stop leave the focus in the play time.
+    {
+        TClassicModeFrm classic;
+        QVERIFY(activate(&classic));
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus->objectName(), QStringLiteral("QTime"));
+        for (const char *name : {"BGioca", "BStop"}) {
+            QTest::mouseClick(classic.findChild<FlatButton *>(QLatin1StringView(name)), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), focus);
+        }
+    }
+    // A drill: the answer buttons never take the focus.
+    {
+        Drill drill;
+        QVERIFY(drill.shown());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::mouseClick(drill.answerButton(0), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+}
+
+void TestKeyboard::typedAnswers_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QList<int>>("unticked");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("marked");
+
+    const QList<int> none;
+    const QStringList nothing;
+    QTest::newRow("right") << "ka" << none << "ka" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("wrong") << "ka" << none << "ki" << 0 << 1 << 0 << "" << nothing;
+    QTest::newRow("right, then a wrong one for the next") << "chi" << none << "chitsu" << 1 << 1 << 0 << ""
+                                                        << nothing;
+    QTest::newRow("n then Return") << "n" << none << QString("n") + Return << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("n waits for Return") << "n" << none << "n" << 0 << 0 << 0 << "n"
+                                        << QStringList{"na", "ni", "nu", "ne", "no", "n"};
+    QTest::newRow("n then a") << "n" << none << "na" << 0 << 1 << 0 << "" << nothing;
+    QTest::newRow("refused letter") << "ka" << none << "kx" << 0 << 0 << 1 << "k"
+                                    << QStringList{"ka", "ki", "ku", "ke", "ko"};
+    QTest::newRow("Return on a start only") << "ka" << none << QString("k") + Return << 0 << 0 << 1 << "k"
+                                            << QStringList{"ka", "ki", "ku", "ke", "ko"};
+    QTest::newRow("Backspace") << "ka" << none << QString("sh") + Backspace << 0 << 0 << 0 << "s"
+                               << QStringList{"sa", "shi", "su", "se", "so"};
+    QTest::newRow("Backspace, then the right letter") << "su" << none << QString("sh") + Backspace + "u" << 1 << 0
+                                                      << 0 << "" << nothing;
+    QTest::newRow("Escape") << "ka" << none << QString("ch") + Escape << 0 << 0 << 0 << "" << nothing;
+    QTest::newRow("letter for an unticked row") << "a" << QList<int>{1} << "k" << 0 << 0 << 1 << "" << nothing;
+    QTest::newRow("an unticked button is not marked")
+            << "ka" << QList<int>{10} << "n" << 0 << 0 << 0 << "n" << QStringList{"na", "ni", "nu", "ne", "no"};
+    QTest::newRow("narrowing, t") << "ka" << none << "t" << 0 << 0 << 0 << "t"
+                                  << QStringList{"ta", "tsu", "te", "to"};
+    QTest::newRow("narrowing, ts") << "ka" << none << "ts" << 0 << 0 << 0 << "ts" << QStringList{"tsu"};
+}
+
+void TestKeyboard::typedAnswers()
+{
+    QFETCH(QString, target);
+    QFETCH(QList<int>, unticked);
+    QFETCH(QString, keys);
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+    QFETCH(int, refused);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, marked);
+
+    Drill drill;
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(target));
+    for (int r : unticked)
+        drill.child<QCheckBox>(QStringLiteral("CB%1").arg(r))->click();
+    // The focus stays on whichever control has it: the letters reach the
+    // window through it.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus != drill.window());
+
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    type(drill.window(), keys);
+
+    QCOMPARE(drill.state().RightCount(), right);
+    QCOMPARE(drill.state().WrongCount(), wrong);
+    QCOMPARE(drill.child<QLabel>(QStringLiteral("Right"))->text(), QStringLiteral("Right: %1").arg(right));
+    QCOMPARE(drill.child<QLabel>(QStringLiteral("Wrong"))->text(), QStringLiteral("Wrong: %1").arg(wrong));
+    QCOMPARE(refusals.size(), refused);
+    QCOMPARE(drill.window()->typedText(), typed);
+    QCOMPARE(drill.marked(), marked);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QVERIFY(drill.window()->isVisible()); // Escape closes nothing
+}
+
+void TestKeyboard::typingBeforeStart()
+{
+    Drill drill;
+    QVERIFY(drill.shown());
+    const int right = drill.state().RightCount();
+    const int wrong = drill.state().WrongCount();
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    // Whatever kana an earlier window left, none is on display in this one.
+    type(drill.window(), QStringLiteral("a") + romajiText(HiraRomaji, drill.state().TargetIdx()));
+    QCOMPARE(drill.state().RightCount(), right);
+    QCOMPARE(drill.state().WrongCount(), wrong);
+    QCOMPARE(refusals.size(), 0);
+    QCOMPARE(drill.window()->typedText(), QString());
+    QCOMPARE(drill.marked(), QStringList());
+}
+
+void TestKeyboard::typingBehindTheSiBox()
+{
+    Drill drill(true);
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(QStringLiteral("ka")));
+
+    // Keys that reach the drill while the box waits do nothing to it; the
+    // hint then marks the kana it was taken for.
+    int rightBehind = -1;
+    QString typedBehind;
+    QTimer::singleShot(0, drill.window(), [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClicks(drill.window(), QStringLiteral("ka"));
+        QTest::keyClick(drill.window(), Qt::Key_F5);
+        rightBehind = drill.state().RightCount();
+        typedBehind = drill.window()->typedText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    drill.hint()->click();
+    QCOMPARE(rightBehind, 0);
+    QCOMPARE(typedBehind, QString());
+    QCOMPARE(drill.state().HintCount(), 1);
+    QCOMPARE(drill.target(), QStringLiteral("ka"));
+    QVERIFY(drill.targetButton()->font().underline());
+}
+
+void TestKeyboard::startAndHintKeys_data()
+{
+    QTest::addColumn<bool>("started"); // Start pressed before the key
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("startsRun");
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<int>("refused");
+
+    QTest::newRow("F5 starts") << false << Qt::Key_F5 << Qt::KeyboardModifiers() << true << 0 << 0;
+    QTest::newRow("Ctrl+Return starts") << false << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                        << true << 0 << 0;
+    QTest::newRow("F1 takes the hint") << true << Qt::Key_F1 << Qt::KeyboardModifiers() << false << 1 << 0;
+    QTest::newRow("? takes the hint") << true << Qt::Key_Question << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                      << false << 1 << 0;
+    QTest::newRow("no hint before Start") << false << Qt::Key_F1 << Qt::KeyboardModifiers() << false << 0 << 1;
+}
+
+void TestKeyboard::startAndHintKeys()
+{
+    QFETCH(bool, started);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, startsRun);
+    QFETCH(int, hints);
+    QFETCH(int, refused);
+
+    Drill drill;
+    QVERIFY(drill.shown());
+    if (started)
+        drill.start()->click();
+    const int hintsBefore = drill.state().HintCount();
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    QWidget *focus = QApplication::focusWidget();
+    if (key == Qt::Key_Question)
+        QTest::keyClick(focus, '?', modifiers);
+    else
+        QTest::keyClick(focus, key, modifiers);
+
+    QCOMPARE(drill.state().hasQuestion(), started || startsRun);
+    if (startsRun)
+        QCOMPARE(drill.state().HintCount(), 0);
+    else
+        QCOMPARE(drill.state().HintCount() - hintsBefore, hints);
+    QCOMPARE(refusals.size(), refused);
+
+    // Each keyed button names its keys.
+    QVERIFY(drill.start()->toolTip().contains(QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)));
+    QVERIFY(drill.hint()->toolTip().contains(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)));
+}
+
+void TestKeyboard::hintMarkNeedsNoColour()
+{
+    Drill drill;
+    QVERIFY(drill.shown());
+    drill.start()->click();
+    FlatButton *target = drill.targetButton();
+    const QColor black = target->textColor();
+    const QImage plain = target->grab().toImage();
+    const QString description = target->accessibleDescription();
+
+    drill.hint()->click();
+    QCOMPARE(target->textColor(), QColor(255, 0, 0));
+    QCOMPARE(target->accessibleDescription(), TSimpleDrillFrm::hintDescription());
+    // Seen without colour, the hinted button still differs from the others.
+    target->setTextColor(black);
+    QVERIFY(looksChanged(target, plain));
+    for (int i = 0; i < KanaCount; ++i)
+        QCOMPARE(drill.answerButton(i)->font().underline(), drill.answerButton(i) == target);
+
+    // The next draw takes the mark away with the red.
+    QTest::mouseClick(target, Qt::LeftButton);
+    for (int i = 0; i < KanaCount; ++i)
+        QVERIFY(!drill.answerButton(i)->font().underline());
+    QVERIFY(!looksChanged(target, plain));
+    QCOMPARE(target->accessibleDescription(), description);
+}
+
+void TestKeyboard::classicModeKeys()
+{
+    TClassicModeFrm classic;
+    QVERIFY(activate(&classic));
+    const CardSchedule &schedule = classic.schedule();
+    auto *spin = classic.findChild<QSpinBox *>(QStringLiteral("QTime"));
+    auto *play = classic.findChild<FlatButton *>(QStringLiteral("BGioca"));
+    auto *stop = classic.findChild<FlatButton *>(QStringLiteral("BStop"));
+    QTRY_COMPARE(QApplication::focusWidget(), spin);
+
+    // The play time keeps its own keys.
+    press(&classic, Qt::Key_Up);
+    QCOMPARE(spin->value(), 2);
+
+    // Tab reaches Play and Stop, Space presses them.
+    press(&classic, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), play);
+    QVERIFY(play->showsFocusMark());
+    press(&classic, Qt::Key_Space);
+    QCOMPARE(schedule.state(), CardSchedule::State::Pending);
+    press(&classic, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), stop);
+    press(&classic, Qt::Key_Space);
+    QCOMPARE(schedule.state(), CardSchedule::State::Stopped);
+
+    // Their own keys work from the play time too.
+    spin->setFocus();
+    press(&classic, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(schedule.state(), CardSchedule::State::Pending);
+    press(&classic, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(schedule.state(), CardSchedule::State::Stopped);
+    QCOMPARE(spin->value(), 2);
+
+    QCOMPARE(play->toolTip(), QStringLiteral("Key: %1").arg(QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText)));
+    QCOMPARE(stop->toolTip(), QStringLiteral("Key: %1").arg(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText)));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
