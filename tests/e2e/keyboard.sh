@@ -8,11 +8,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
-# Screen places (no window manager: a client area is where the program puts
-# it).  The main window's client is at 212,135.
-SIMPHIRA="121x49+236+175"   # "Simple Hiragana", client 24,40
-DRILL_X=289; DRILL_Y=122    # the hiragana drill's client
-CLASSIC_X=223; CLASSIC_Y=230
+# Places within the windows' client areas; where the areas are on screen is
+# read from the windows, so that a window manager's frames change nothing.
+SIMPHIRA="121x49+24+40"     # "Simple Hiragana" in the main window
 
 # The drill's answer grid and its captions, row by row, column by column.
 GRID=187x351+174+6
@@ -21,14 +19,15 @@ CAPTIONS=(
     "na ni nu ne no" "ha hi fu he ho" "ma mi mu me mo" "ya - yu - yo"
     "ra ri ru re ro" "wa - - - wo" "n")
 
-in_drill() {
-    local size=${1%%+*} rest=${1#*+}
-    echo "$size+$((DRILL_X + ${rest%%+*}))+$((DRILL_Y + ${rest#*+}))"
+# A region of a window's client area, moved to where the area is on screen.
+in_window() {
+    local x y size=${2%%+*} rest=${2#*+}
+    read -r x y <<<"$(e2e_origin "$1")"
+    echo "$size+$((x + ${rest%%+*}))+$((y + ${rest#*+}))"
 }
-in_classic() {
-    local size=${1%%+*} rest=${1#*+}
-    echo "$size+$((CLASSIC_X + ${rest%%+*}))+$((CLASSIC_Y + ${rest#*+}))"
-}
+in_main() { in_window "$E2E_MAIN" "$1"; }
+in_drill() { in_window "$DRILL" "$1"; }
+in_classic() { in_window "$CLASSIC" "$1"; }
 shot_differs() { e2e_shot poll >/dev/null; e2e_regions_differ "$1" poll "$2"; }
 shot_same() { e2e_shot poll >/dev/null; ! e2e_regions_differ "$1" poll "$2"; }
 
@@ -49,9 +48,9 @@ give_focus "$E2E_MAIN"
 e2e_log "main window: Tab to Simple Hiragana, then Space"
 e2e_shot main-1-opened >/dev/null
 e2e_key Tab
-e2e_poll 5 shot_differs main-1-opened "$SIMPHIRA" || e2e_fail "Tab showed no focus mark on Simple Hiragana"
+e2e_poll 5 shot_differs main-1-opened "$(in_main "$SIMPHIRA")" || e2e_fail "Tab showed no focus mark on Simple Hiragana"
 e2e_key space
-e2e_wait_window '^SimpleHiraModeFrm' >/dev/null
+DRILL=$(e2e_wait_window '^SimpleHiraModeFrm')
 e2e_shot drill-1-opened >/dev/null
 
 e2e_log "drill: F5 starts"
@@ -89,7 +88,7 @@ e2e_log "main window: Tab twice to Classic Mode, then Return"
 e2e_key Tab
 e2e_key Tab
 e2e_key Return
-e2e_wait_window '^Torvelin - Classic Mode$' >/dev/null
+CLASSIC=$(e2e_wait_window '^Torvelin - Classic Mode$')
 e2e_shot classic-1-opened >/dev/null
 
 e2e_log "Classic Mode: Ctrl+P plays"
