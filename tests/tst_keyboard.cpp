@@ -415,9 +415,11 @@ void TestKeyboard::typingBehindTheSiBox()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         QTest::keyClicks(drill.window(), QStringLiteral("ka"));
-        QTest::keyClick(drill.window(), Qt::Key_F5);
         rightBehind = drill.state().RightCount();
         typedBehind = drill.window()->typedText();
+        // Nor does Start's key: the hint would be counted for a run that has
+        // just been wiped out.
+        QTest::keyClick(drill.window(), Qt::Key_F5);
         box->button(QMessageBox::Ok)->click();
     });
     drill.hint()->click();
