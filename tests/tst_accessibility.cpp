@@ -468,7 +468,7 @@ void TestAccessibility::classicModeCard()
     QAccessibleInterface *gaugeIface = accessibleOf(gauge);
     QAccessibleValueInterface *value = gaugeIface->valueInterface();
     QVERIFY(value);
-    QCOMPARE(gaugeIface->text(QAccessible::Value), QStringLiteral("0%"));
+    QCOMPARE(gaugeIface->text(QAccessible::Description), QStringLiteral("0%"));
 
     clock.set(Clock::TimePoint{});
     press(findByName(root, QAccessible::Button, QStringLiteral("Play")));
@@ -492,7 +492,12 @@ void TestAccessibility::classicModeCard()
     window->TGiocoTimer();
     QCOMPARE(value->currentValue().toInt(), gauge->progress());
     QVERIFY(gauge->percentDone() > 0);
-    QCOMPARE(gaugeIface->text(QAccessible::Value), QStringLiteral("%1%").arg(gauge->percentDone()));
+    // A reader speaks the percentage the gauge writes, whether it reckons it
+    // from the value and the range or reads the description.
+    const int readerPercent = Gauge::percentage(value->minimumValue().toInt(), value->maximumValue().toInt(),
+                                                value->currentValue().toInt());
+    QCOMPARE(readerPercent, gauge->percentDone());
+    QCOMPARE(gaugeIface->text(QAccessible::Description), QStringLiteral("%1%").arg(gauge->percentDone()));
     QVERIFY(readerWasTold(gauge, QAccessible::ValueChanged));
 
     // Stop blanks both pictures with "empty".

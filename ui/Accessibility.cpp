@@ -2,7 +2,6 @@
 #include "ui/Accessibility.h"
 
 #include "ui/FlatButton.h"
-#include "ui/Gauge.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 
@@ -114,40 +113,6 @@ public:
     }
 };
 
-class AccessibleGauge : public QAccessibleWidget, public QAccessibleValueInterface
-{
-public:
-    explicit AccessibleGauge(Gauge *gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    // The value as the gauge writes it in its middle.
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QStringLiteral("%1%").arg(gauge()->percentDone());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return gauge()->progress(); }
-    // Only the card schedule moves the gauge.
-    void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return gauge()->maximum(); }
-    QVariant minimumValue() const override { return gauge()->minimum(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    Gauge *gauge() const { return static_cast<Gauge *>(widget()); }
-};
-
 template<typename Widget>
 bool isClassOf(const QString &className)
 {
@@ -165,8 +130,6 @@ QAccessibleInterface *programWidgets(const QString &className, QObject *object)
         return new AccessibleImage(static_cast<ImageControl *>(object));
     if (isClassOf<ShadowLabel>(className))
         return new AccessibleShadowLabel(static_cast<ShadowLabel *>(object));
-    if (isClassOf<Gauge>(className))
-        return new AccessibleGauge(static_cast<Gauge *>(object));
     return nullptr;
 }
 

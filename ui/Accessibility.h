@@ -6,8 +6,8 @@
 // they are:
 //   FlatButton    a push button that can be pressed;
 //   ImageControl  a graphic, named after what it shows ("hiragana ka");
-//   ShadowLabel   static text, named by its caption;
-//   Gauge         a progress bar with its value and percentage.
+//   ShadowLabel   static text, named by its caption.
+// The gauge is a QProgressBar and has Qt's own interface.
 //
 // Call once the application object exists; calling again changes nothing.
 void installAccessibleInterfaces();

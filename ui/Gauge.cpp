@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Gauge.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,9 +19,10 @@ QString percentText(int percent)
 } // namespace
 
 Gauge::Gauge(QWidget *parent)
-    : QWidget(parent)
+    : QProgressBar(parent)
 {
     setAccessibleName(tr("Progress"));
+    setValues(0, 100, 0);
     setAccessibleDescription(percentText(percentDone()));
 }
 
@@ -35,35 +35,34 @@ int Gauge::percentage(int minimum, int maximum, int progress)
     return int(done * 100 / (qint64(maximum) - minimum));
 }
 
+QString Gauge::text() const
+{
+    return percentText(percentDone());
+}
+
 void Gauge::setMinimum(int minimum)
 {
-    setValues(minimum, std::max(minimum, m_maximum), m_progress);
+    setValues(minimum, std::max(minimum, maximum()), value());
 }
 
 void Gauge::setMaximum(int maximum)
 {
-    setValues(std::min(m_minimum, maximum), maximum, m_progress);
+    setValues(std::min(minimum(), maximum), maximum, value());
 }
 
 void Gauge::setProgress(int progress)
 {
-    setValues(m_minimum, m_maximum, progress);
+    setValues(minimum(), maximum(), progress);
 }
 
 void Gauge::setValues(int minimum, int maximum, int progress)
 {
     const int shown = percentDone();
-    m_minimum = minimum;
-    m_maximum = maximum;
-    m_progress = std::clamp(progress, minimum, maximum);
-    // The picture, and what a screen reader is told, depend on nothing but
-    // the percentage.
-    if (percentDone() == shown)
-        return;
-    setAccessibleDescription(percentText(percentDone()));
-    QAccessibleValueChangeEvent event(this, m_progress);
-    QAccessible::updateAccessibility(&event);
-    update();
+    // QProgressBar repaints and tells a screen reader of every new value.
+    setRange(minimum, maximum);
+    setValue(std::clamp(progress, minimum, maximum));
+    if (percentDone() != shown)
+        setAccessibleDescription(percentText(percentDone()));
 }
 
 QSize Gauge::sizeHint() const

@@ -1,33 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include <QProgressBar>
 
-// A progress gauge: a horizontal black bar on white inside a single border,
-// with the whole percentage done written in its middle.  Where the bar covers
-// the text, the text turns white, so it reads over both parts.
+// Classic Mode's progress gauge: a horizontal black bar on white inside a
+// single border, with the whole percentage done written in its middle.  Where
+// the bar covers the text, the text turns white, so it reads over both parts.
+// A QProgressBar that paints itself: no style draws that look, while Qt's
+// own accessible progress bar interface comes with the class.
 //
 // The progress always lies within [minimum, maximum]; a new minimum or
-// maximum pulls it into the new range.  If a new bound crosses the other,
-// the other follows it, as QProgressBar does.
-class Gauge : public QWidget
+// maximum pulls it into the new range, and a progress outside the range is
+// taken as the nearer bound (where QProgressBar would ignore it or reset).
+// If a new bound crosses the other, the other follows it, as in
+// QProgressBar.
+class Gauge : public QProgressBar
 {
     Q_OBJECT
 
 public:
     explicit Gauge(QWidget *parent = nullptr);
 
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
-    int progress() const { return m_progress; }
+    int progress() const { return value(); }
     void setMinimum(int minimum);
     void setMaximum(int maximum);
     void setProgress(int progress);
 
     // The percentage shown: (progress - minimum) / (maximum - minimum),
     // rounded down, and 0 when the range is empty.
-    int percentDone() const { return percentage(m_minimum, m_maximum, m_progress); }
+    int percentDone() const { return percentage(minimum(), maximum(), value()); }
     static int percentage(int minimum, int maximum, int progress);
+
+    // The percentage as the gauge writes it; a screen reader reads it too.
+    QString text() const override;
 
     QSize sizeHint() const override;
 
@@ -36,8 +41,4 @@ protected:
 
 private:
     void setValues(int minimum, int maximum, int progress);
-
-    int m_minimum = 0;
-    int m_maximum = 100;
-    int m_progress = 0;
 };
