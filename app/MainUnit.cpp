@@ -180,7 +180,7 @@ void TSimpleForm::buildLayout()
         button->setGlyphPlacement(spec.placement);
         button->setMargin(GlyphMargin);
         button->setSpacing(GlyphSpacing);
-        button->setAction((this->*spec.action)());
+        button->setDefaultAction((this->*spec.action)());
         button->setFocusPolicy(Qt::TabFocus);
         if (spec.action == &TSimpleForm::Tables)
             m_tablesButton = button;

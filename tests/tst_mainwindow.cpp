@@ -129,7 +129,7 @@ void TestMainWindow::actions()
 
     auto *button = form.findChild<FlatButton *>(buttonName);
     QVERIFY(button);
-    QCOMPARE(button->action(), action);
+    QCOMPARE(button->defaultAction(), action);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(), geometry);
     QVERIFY(button->font().bold());

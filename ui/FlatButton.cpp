@@ -1,41 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FlatButton.h"
 
-#include <QAction>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
 FlatButton::FlatButton(QWidget *parent)
-    : QAbstractButton(parent)
+    : QToolButton(parent)
 {
-    setAttribute(Qt::WA_Hover);
+    setAutoRaise(true);
     // Flat buttons are mouse-only, like those of the toolkit the layouts come
     // from: clicking one leaves the keyboard focus where it was.
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FlatButton::setAction(QAction *action)
+bool FlatButton::event(QEvent *event)
 {
-    if (m_action == action)
-        return;
-    if (m_action) {
-        disconnect(m_action, nullptr, this, nullptr);
-        disconnect(this, nullptr, m_action, nullptr);
+    // The action's caption is already on the button: no tip repeats it.
+    if (event->type() == QEvent::ToolTip) {
+        event->ignore();
+        return true;
     }
-    m_action = action;
-    if (!action)
-        return;
-    connect(action, &QAction::changed, this, &FlatButton::takeFromAction);
-    connect(this, &QAbstractButton::clicked, action, &QAction::trigger);
-    takeFromAction();
-}
-
-void FlatButton::takeFromAction()
-{
-    setText(m_action->text());
-    setAccessibleName(m_action->text());
-    setEnabled(m_action->isEnabled());
+    return QToolButton::event(event);
 }
 
 void FlatButton::setGlyphStrip(const QPixmap &strip, int images)
@@ -81,14 +68,14 @@ void FlatButton::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
     update();
-    QAbstractButton::enterEvent(event);
+    QToolButton::enterEvent(event);
 }
 
 void FlatButton::leaveEvent(QEvent *event)
 {
     m_hovered = false;
     update();
-    QAbstractButton::leaveEvent(event);
+    QToolButton::leaveEvent(event);
 }
 
 void FlatButton::setMarked(bool marked)
@@ -115,7 +102,7 @@ void FlatButton::focusInEvent(QFocusEvent *event)
         // focus back as it was: marked if the keyboard had brought it.
         break;
     }
-    QAbstractButton::focusInEvent(event);
+    QToolButton::focusInEvent(event);
 }
 
 void FlatButton::keyPressEvent(QKeyEvent *event)
@@ -135,13 +122,13 @@ void FlatButton::keyPressEvent(QKeyEvent *event)
         click();
         return;
     }
-    QAbstractButton::keyPressEvent(event);
+    QToolButton::keyPressEvent(event);
 }
 
 void FlatButton::mousePressEvent(QMouseEvent *event)
 {
     m_pressedByKey = false;
-    QAbstractButton::mousePressEvent(event);
+    QToolButton::mousePressEvent(event);
 }
 
 void FlatButton::paintFocusMark(QPainter &painter)

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
-#include <QPointer>
+#include <QToolButton>
 
-class QAction;
+class QPainter;
 
 // A flat, transparent button: nothing but its glyph and caption until the
 // mouse is over it (then a raised edge) or presses it (a sunken edge).  The
 // glyph and caption keep their full colour while the mouse is away.
+// An auto-raising QToolButton that paints itself: the styles draw a tool
+// button's hover frame in their own colours and thickness, never the
+// 1-pixel shaded edge these buttons have.
+//
+// setDefaultAction() gives the button its action's caption and enabled
+// state, and clicking triggers the action.
 //
 // By default it takes no keyboard focus.  A window that lets the keyboard
 // reach it gives it Qt::TabFocus: a click still leaves the focus where it
 // was, Tab brings a focus mark, and Space or Return press the button.
-class FlatButton : public QAbstractButton
+class FlatButton : public QToolButton
 {
     Q_OBJECT
 
@@ -27,11 +32,6 @@ public:
     };
 
     explicit FlatButton(QWidget *parent = nullptr);
-
-    // The button takes its caption from the action and triggers it when
-    // clicked.
-    void setAction(QAction *action);
-    QAction *action() const { return m_action; }
 
     // A glyph strip holds images side by side of equal width: the first is
     // the normal glyph, the second (if any) the one shown while disabled.
@@ -61,6 +61,7 @@ public:
     bool pressedByKey() const { return m_pressedByKey; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -69,10 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void takeFromAction();
     void paintFocusMark(QPainter &painter);
 
-    QPointer<QAction> m_action;
     QPixmap m_glyph;
     QPixmap m_disabledGlyph;
     GlyphPlacement m_placement = GlyphPlacement::LeftCentred;
