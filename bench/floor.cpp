@@ -7,8 +7,8 @@
 // program draws makes it load the system's font database, which a window
 // without text never does; the benchmark reports this floor too, so that
 // cost can be told apart from Torvelin's own work.
-#include "bench/FirstPaintProbe.h"
-
+//
+// The benchmark build links the first-paint probe in, as it does Torvelin's.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -24,7 +24,6 @@ int main(int argc, char *argv[])
     window.move(212, 135);
     if (argc > 1 && std::strcmp(argv[1], "--text") == 0)
         (new QLabel(QStringLiteral("Learn Mode"), &window))->move(46, 8);
-    FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();
 }
