@@ -4,6 +4,8 @@
 #include <QWidget>
 
 // A bevel: a frame or a line drawn into the window, with no input of its own.
+// Not a QFrame: the styles draw a QFrame panel in their own outline colour,
+// never this two-tone 1-pixel edge.
 class Bevel : public QWidget
 {
     Q_OBJECT

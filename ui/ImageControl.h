@@ -7,6 +7,8 @@
 // An image control: holds one bitmap and shows it at the top-left corner at
 // its own size, or stretched to the control when stretch is on.  It shows
 // nothing (lets its parent show through) while the bitmap is empty.
+// Not a QLabel: a label scales a stretched picture once into a pixmap of its
+// own, which smooths it differently from drawing the image into the control.
 class ImageControl : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 // A transparent text label: draws only its caption, so the window's wallpaper
 // shows through.  With a shadow it first draws the caption one pixel up and
 // to the left in the highlight colour, which lifts it off a busy background.
+// Not a QLabel: its painting cannot add the shadow, and its margins and
+// indent would move the text off the pixel the layouts place it on.
 //
 // The label grows to the right when its text needs more room than it was
 // given: a desktop whose sans-serif is wider than the one the windows were
