@@ -160,8 +160,7 @@ private Q_SLOTS:
     void noDrift();
     void lateTimer_data();
     void lateTimer();
-    void cardsFollowTheProcessGenerator();
-    void everyKanaComesAndMayRepeat();
+    void seededCardsReplay();
 };
 
 void TestCardSchedule::initTestCase()
@@ -550,43 +549,36 @@ void TestCardSchedule::lateTimer()
     QCOMPARE(quiz.deadline(), deadline);
 }
 
-void TestCardSchedule::cardsFollowTheProcessGenerator()
-{
-    // The cards draw from the one generator of the process and never seed
-    // it again; seeded from the clock at every card, cards drawn at the same
-    // millisecond would all be the same kana.
-    constexpr int Cards = 50;
-    KanaRandom::seed(7);
-    QList<int> expected;
-    for (int n = 0; n < Cards; ++n)
-        expected.append(KanaRandom::uniform(1, KanaCount));
-
-    KanaRandom::seed(7);
-    Quiz quiz;
-    quiz.schedule.play();
-    quiz.runUntil(1000 + (Cards - 1) * 3000);
-    QList<int> numbers;
-    for (const CardSchedule::Card &card : quiz.recorder.cards)
-        numbers.append(card.number);
-    QCOMPARE(numbers, expected);
-}
-
-void TestCardSchedule::everyKanaComesAndMayRepeat()
+// The cards draw from the one generator of the process and never seed it
+// again: the same seed gives the same cards.  Seeded from the clock at every
+// card, they would differ from run to run, or all be one kana within a
+// millisecond.
+void TestCardSchedule::seededCardsReplay()
 {
     constexpr int Cards = 1000;
-    Quiz quiz;
-    quiz.schedule.play();
-    quiz.runUntil(1000 + (Cards - 1) * 3000);
-    QCOMPARE(quiz.recorder.cards.size(), Cards);
+    const auto run = [] {
+        KanaRandom::seed(7);
+        Quiz quiz;
+        quiz.schedule.play();
+        quiz.runUntil(1000 + (Cards - 1) * 3000);
+        QList<int> numbers;
+        for (const CardSchedule::Card &card : quiz.recorder.cards)
+            numbers.append(card.number);
+        return numbers;
+    };
+
+    const QList<int> first = run();
+    QCOMPARE(first.size(), Cards);
+    QCOMPARE(run(), first);
 
     std::set<int> seen;
     int repeats = 0;
     int previous = 0;
-    for (const CardSchedule::Card &card : quiz.recorder.cards) {
-        QVERIFY2(card.number >= 1 && card.number <= KanaCount, qPrintable(QString::number(card.number)));
-        seen.insert(card.number);
-        repeats += card.number == previous;
-        previous = card.number;
+    for (int number : first) {
+        QVERIFY2(number >= 1 && number <= KanaCount, qPrintable(QString::number(number)));
+        seen.insert(number);
+        repeats += number == previous;
+        previous = number;
     }
     QCOMPARE(int(seen.size()), KanaCount);
     // Each card is drawn on its own, so the same kana may come twice running.

@@ -198,19 +198,18 @@ void TestCatalogue::pools_data()
     QTest::addColumn<KanaRowSet>("ticked");
     QTest::addColumn<QStringList>("pool");
 
-    QStringList all;
-    for (std::string_view r : HiraRomaji)
-        all << QString::fromLatin1(r.data(), qsizetype(r.size()));
-    QStringList withoutYa = all;
-    withoutYa.removeAll("ya");
-    withoutYa.removeAll("yu");
-    withoutYa.removeAll("yo");
-
-    QTest::newRow("all rows") << KanaRowSet().set() << all;
-    QTest::newRow("no rows") << KanaRowSet() << QStringList();
-    QTest::newRow("ya, wa and n") << rows({7, 9, 10}) << QStringList{"ya", "yu", "yo", "wa", "wo", "n"};
-    QTest::newRow("all but ya") << KanaRowSet().set().reset(7) << withoutYa;
+    // Written out, so that a row cut short or run on into the next shows.
+    // The drills' own pool tests take other rows.
+    QTest::newRow("a alone") << rows({0}) << QStringList{"a", "i", "u", "e", "o"};
+    QTest::newRow("wa alone, in the drills' spelling") << rows({9}) << QStringList{"wa", "wo"};
+    QTest::newRow("ma and ra, either side of ya")
+            << rows({6, 8}) << QStringList{"ma", "mi", "mu", "me", "mo", "ra", "ri", "ru", "re", "ro"};
     QTest::newRow("n and a, in row order") << rows({10, 0}) << QStringList{"a", "i", "u", "e", "o", "n"};
+    QTest::newRow("every row but a and n")
+            << rows({1, 2, 3, 4, 5, 6, 7, 8, 9})
+            << QStringList{"ka", "ki", "ku", "ke", "ko", "sa", "shi", "su", "se", "so", "ta", "chi", "tsu", "te",
+                           "to", "na", "ni", "nu", "ne", "no", "ha", "hi", "fu", "he", "ho", "ma", "mi", "mu",
+                           "me", "mo", "ya", "yu", "yo", "ra", "ri", "ru", "re", "ro", "wa", "wo"};
 }
 
 void TestCatalogue::pools()

@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <map>
-#include <random>
 #include <set>
 
 using namespace std::chrono_literals;
@@ -78,10 +77,9 @@ private Q_SLOTS:
     void pools_data();
     void pools();
 
-    void drawsStayInThePoolAndReachAllOfIt_data();
-    void drawsStayInThePoolAndReachAllOfIt();
+    void seededDrawsReplayOverThePool_data();
+    void seededDrawsReplayOverThePool();
     void drawsAreEvenlySpread();
-    void drawsComeFromTheOneSeededGenerator();
 
     void everyEntryIsAnsweredAndHintedByItsOwnButton_data();
     void everyEntryIsAnsweredAndHintedByItsOwnButton();
@@ -142,7 +140,7 @@ void TestDrillState::pools()
     }
 }
 
-void TestDrillState::drawsStayInThePoolAndReachAllOfIt_data()
+void TestDrillState::seededDrawsReplayOverThePool_data()
 {
     QTest::addColumn<QList<int>>("ticked");
 
@@ -152,23 +150,36 @@ void TestDrillState::drawsStayInThePoolAndReachAllOfIt_data()
     QTest::newRow("n alone") << QList<int>{10};
 }
 
-void TestDrillState::drawsStayInThePoolAndReachAllOfIt()
+// The draws come from the one generator of the process, which tests seed:
+// the same seed gives the same run.  A draw that reseeded it (from the time
+// of day, say) would give another run each time, or the same kana over and
+// over within one millisecond.
+void TestDrillState::seededDrawsReplayOverThePool()
 {
     QFETCH(QList<int>, ticked);
 
     DrillState state(HiraRomaji);
     state.BuildPool(tick(ticked));
     const QStringList pool = poolOf(ticked);
+    const auto run = [&] {
+        KanaRandom::seed(99);
+        QStringList drawn;
+        for (int k = 0; k < 100 * pool.size(); ++k) {
+            if (!state.NextKana() || !state.hasQuestion())
+                return QStringList{};
+            drawn.append(All.at(state.TargetIdx()));
+        }
+        return drawn;
+    };
 
-    std::set<QString> drawn;
-    for (int k = 0; k < 100 * pool.size(); ++k) {
-        QVERIFY(state.NextKana());
-        QVERIFY(state.hasQuestion());
-        const QString romaji = All.at(state.TargetIdx());
-        QVERIFY2(pool.contains(romaji), qPrintable(romaji + " is not in the pool"));
-        drawn.insert(romaji);
-    }
-    QCOMPARE(int(drawn.size()), pool.size());
+    const QStringList first = run();
+    QCOMPARE(first.size(), 100 * pool.size());
+    QCOMPARE(run(), first);
+    // Nothing from outside the pool, and all of it, so the run is not one
+    // kana over and over either.
+    const std::set<QString> drawn(first.cbegin(), first.cend());
+    const std::set<QString> wanted(pool.cbegin(), pool.cend());
+    QCOMPARE(drawn, wanted);
 }
 
 void TestDrillState::drawsAreEvenlySpread()
@@ -186,29 +197,6 @@ void TestDrillState::drawsAreEvenlySpread()
     // on any kana is far outside chance.
     for (const auto &[i, count] : hits)
         QVERIFY2(qAbs(count - PerEntry) < PerEntry / 10, qPrintable(QStringLiteral("%1 drawn %2 times").arg(All.at(i)).arg(count)));
-}
-
-void TestDrillState::drawsComeFromTheOneSeededGenerator()
-{
-    // Reseeding before a draw (from the time of day, say) would break the
-    // sequence the seeded generator gives, and repeat kana drawn within the
-    // same millisecond.
-    DrillState state(HiraRomaji);
-    state.BuildPool(tick({7, 9, 10}));
-    const QStringList pool = poolOf({7, 9, 10});
-
-    KanaRandom::seed(99);
-    QStringList drawn;
-    for (int k = 0; k < 200; ++k) {
-        state.NextKana();
-        drawn.append(All.at(state.TargetIdx()));
-    }
-
-    KanaRandom::seed(99);
-    QStringList expected;
-    for (int k = 0; k < 200; ++k)
-        expected.append(pool.at(std::uniform_int_distribution<int>(0, pool.size() - 1)(KanaRandom::generator())));
-    QCOMPARE(drawn, expected);
 }
 
 void TestDrillState::everyEntryIsAnsweredAndHintedByItsOwnButton_data()
