@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramWindows.h"
 #include "ui/FormWPed.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -16,6 +19,18 @@ QImage positionTile(QSize size)
             tile.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16 + 100));
     }
     return tile;
+}
+
+// What a client area of the given size shows when the picture is tiled over
+// it from the top-left corner.
+QImage tiledOver(QSize client, const QImage &picture)
+{
+    QImage expected(client, QImage::Format_RGB32);
+    for (int y = 0; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x)
+            expected.setPixel(x, y, picture.pixel(x % picture.width(), y % picture.height()));
+    }
+    return expected;
 }
 
 // Counts paints, to tell an immediate repaint from none.
@@ -47,6 +62,10 @@ private Q_SLOTS:
     void emptyWallpaperPaintsPlainBackground();
     void readingGivesOwnedBitmapWithoutRepaint();
     void assigningCopiesAndRepaintsAtOnce();
+    void newPictureAfterAPaintIsShown_data();
+    void newPictureAfterAPaintIsShown();
+    void escapeClosesNoWindow_data();
+    void escapeClosesNoWindow();
     void frameMetrics_data();
     void frameMetrics();
 };
@@ -154,6 +173,80 @@ void TestWallpaper::assigningCopiesAndRepaintsAtOnce()
     QVERIFY(window.paints > paintsBefore);
     QCOMPARE(window.WallPaper().size(), QSize(40, 30));
     QCOMPARE(QColor(window.WallPaper().pixel(5, 5)), QColor(positionTile({40, 30}).pixel(5, 5)));
+}
+
+void TestWallpaper::newPictureAfterAPaintIsShown_data()
+{
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("assigned") << false;
+    QTest::newRow("loaded in place, then repainted") << true;
+}
+
+// The window keeps the tile ready between paints; a new picture must not
+// leave the old one on screen.
+void TestWallpaper::newPictureAfterAPaintIsShown()
+{
+    QFETCH(bool, inPlace);
+
+    PaintProbe window;
+    window.setFixedSize(130, 90);
+    window.setWallPaper(positionTile({50, 40}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.paints > 0);
+    QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32), tiledOver(window.size(), positionTile({50, 40})));
+
+    // Another size and other pixels, so that no part of the old tiling
+    // passes for the new one.
+    QImage next = positionTile({35, 25});
+    next.invertPixels();
+    const int paintsBefore = window.paints;
+    if (inPlace) {
+        window.WallPaper() = next;
+        window.update();
+    } else {
+        window.setWallPaper(next);
+    }
+    QTRY_VERIFY(window.paints > paintsBefore);
+    QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32), tiledOver(window.size(), next));
+}
+
+void TestWallpaper::escapeClosesNoWindow_data()
+{
+    QTest::addColumn<Window>("window");
+
+    QTest::newRow("main window") << Window::Main;
+    QTest::newRow("Simple Hiragana") << Window::HiraganaDrill;
+    QTest::newRow("Simple Katakana") << Window::KatakanaDrill;
+    QTest::newRow("Classic Mode") << Window::ClassicMode;
+    QTest::newRow("Search") << Window::Search;
+    QTest::newRow("hiragana table") << Window::HiraganaTable;
+    QTest::newRow("dakuon table") << Window::DakuonTable;
+}
+
+// None of the wallpapered windows has a Cancel button, so Escape, which a
+// dialog takes for one, closes none of them: a learner who presses it by
+// mistake keeps the drill and its counts.
+void TestWallpaper::escapeClosesNoWindow()
+{
+    QFETCH(Window, window);
+
+    OpenedWindow opened(window);
+    QVERIFY(opened.exposed());
+    const QPointer<QWidget> widget = opened.widget();
+    QVERIFY(qobject_cast<TFormWallPapered *>(widget));
+    QApplication::setActiveWindow(widget);
+    QTRY_VERIFY(widget->isActiveWindow());
+
+    // Where the keyboard focus is when the window opens, then on the window
+    // itself.
+    QTest::keyClick(widget->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY2(widget && widget->isVisible(), "Escape closed the window");
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY2(widget && widget->isVisible(), "Escape on the window itself closed it");
 }
 
 void TestWallpaper::frameMetrics_data()
