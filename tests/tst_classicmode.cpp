@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainUnit.h"
 #include "kana/GenLibsUnt.h"
 #include "kana/NamedBitmaps.h"
 #include "modes/ClassicModeUnt.h"
@@ -121,12 +120,8 @@ class TestClassicMode : public QObject
 
 private Q_SLOTS:
     void window();
-    void layout_data();
-    void layout();
-    void captionsAndFonts_data();
-    void captionsAndFonts();
-    void accessibleNames_data();
-    void accessibleNames();
+    void controls_data();
+    void controls();
     void quizGroupHasItsOwnColour();
     void flatButtons();
     void opensStoppedAndBlank();
@@ -140,7 +135,6 @@ private Q_SLOTS:
     void stopDuringFillBlanksAtOnce();
     void closeDuringFillClosesAtOnce();
     void staysResponsiveDuringFill();
-    void openedFreshFromMainWindow();
 
     void gaugeRange_data();
     void gaugeRange();
@@ -162,38 +156,48 @@ void TestClassicMode::window()
     QVERIFY(!f.window->font().bold());
 }
 
-void TestClassicMode::layout_data()
+void TestClassicMode::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("accessibleName"); // null: as Qt names it
 
     const QString window = QStringLiteral("ClassicModeFrm");
     const QString group = QStringLiteral("QuizGrp");
-    QTest::newRow("Panel1") << "Panel1" << window << QRect(40, 8, 62, 62);
-    QTest::newRow("IraImg") << "IraImg" << "Panel1" << QRect(1, 1, 60, 60);
-    QTest::newRow("Panel2") << "Panel2" << window << QRect(259, 8, 62, 62);
-    QTest::newRow("KataImg") << "KataImg" << "Panel2" << QRect(1, 1, 60, 60);
-    QTest::newRow("Label1") << "Label1" << window << QRect(151, 32, 58, 16);
-    QTest::newRow("Edit") << "Edit" << window << QRect(144, 56, 73, 21);
-    QTest::newRow("ChkHira") << "ChkHira" << window << QRect(33, 78, 14, 14);
-    QTest::newRow("Label3") << "Label3" << window << QRect(56, 78, 52, 13);
-    QTest::newRow("ChkKata") << "ChkKata" << window << QRect(252, 78, 14, 14);
-    QTest::newRow("Label4") << "Label4" << window << QRect(275, 78, 55, 13);
-    QTest::newRow("Bevel1") << "Bevel1" << window << QRect(8, 96, 345, 2);
-    QTest::newRow("QuizGrp") << "QuizGrp" << window << QRect(16, 104, 329, 73);
-    QTest::newRow("Label2") << "Label2" << group << QRect(33, 22, 52, 13);
-    QTest::newRow("QTime") << "QTime" << group << QRect(32, 35, 57, 22);
-    QTest::newRow("Gauge") << "Gauge" << group << QRect(104, 16, 129, 49);
-    QTest::newRow("BGioca") << "BGioca" << group << QRect(248, 18, 57, 20);
-    QTest::newRow("BStop") << "BStop" << group << QRect(248, 43, 57, 20);
+    const QString asQt;
+    QTest::newRow("Panel1") << "Panel1" << window << QRect(40, 8, 62, 62) << "" << 11 << false << asQt;
+    QTest::newRow("IraImg") << "IraImg" << "Panel1" << QRect(1, 1, 60, 60) << "" << 11 << false << "blank";
+    QTest::newRow("Panel2") << "Panel2" << window << QRect(259, 8, 62, 62) << "" << 11 << false << asQt;
+    QTest::newRow("KataImg") << "KataImg" << "Panel2" << QRect(1, 1, 60, 60) << "" << 11 << false << "blank";
+    QTest::newRow("Label1") << "Label1" << window << QRect(151, 32, 58, 16) << "Romanji" << 13 << true << asQt;
+    QTest::newRow("Edit") << "Edit" << window << QRect(144, 56, 73, 21) << "" << 11 << false << "Romanji";
+    QTest::newRow("ChkHira") << "ChkHira" << window << QRect(33, 78, 14, 14) << "" << 11 << false << "Hiragana";
+    QTest::newRow("Label3") << "Label3" << window << QRect(56, 78, 52, 13) << "Hiragana" << 11 << true << asQt;
+    QTest::newRow("ChkKata") << "ChkKata" << window << QRect(252, 78, 14, 14) << "" << 11 << false << "Katakana";
+    QTest::newRow("Label4") << "Label4" << window << QRect(275, 78, 55, 13) << "Katakana" << 11 << true << asQt;
+    QTest::newRow("Bevel1") << "Bevel1" << window << QRect(8, 96, 345, 2) << "" << 11 << false << asQt;
+    QTest::newRow("QuizGrp") << "QuizGrp" << window << QRect(16, 104, 329, 73) << "Quiz option" << 11 << true
+                             << "Quiz option";
+    QTest::newRow("Label2") << "Label2" << group << QRect(33, 22, 52, 13) << "Play time" << 11 << true << asQt;
+    QTest::newRow("QTime") << "QTime" << group << QRect(32, 35, 57, 22) << "1" << 11 << true << "Play time";
+    QTest::newRow("Gauge") << "Gauge" << group << QRect(104, 16, 129, 49) << "" << 11 << true << asQt;
+    QTest::newRow("BGioca") << "BGioca" << group << QRect(248, 18, 57, 20) << "Play" << 11 << true << "Play";
+    QTest::newRow("BStop") << "BStop" << group << QRect(248, 43, 57, 20) << "Stop" << 11 << true << "Stop";
 }
 
-void TestClassicMode::layout()
+void TestClassicMode::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, accessibleName);
 
     Fixture f;
     auto *widget = f.window->findChild<QWidget *>(name);
@@ -208,69 +212,11 @@ void TestClassicMode::layout()
         QCOMPARE(widget->geometry(), geometry);
     }
     QVERIFY(widget->isVisible());
-}
-
-void TestClassicMode::captionsAndFonts_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("pixelSize");
-    QTest::addColumn<bool>("bold");
-
-    QTest::newRow("Label1") << "Label1" << "Romanji" << 13 << true;
-    QTest::newRow("Label2") << "Label2" << "Play time" << 11 << true;
-    QTest::newRow("Label3") << "Label3" << "Hiragana" << 11 << true;
-    QTest::newRow("Label4") << "Label4" << "Katakana" << 11 << true;
-    QTest::newRow("QuizGrp") << "QuizGrp" << "Quiz option" << 11 << true;
-    QTest::newRow("BGioca") << "BGioca" << "Play" << 11 << true;
-    QTest::newRow("BStop") << "BStop" << "Stop" << 11 << true;
-    QTest::newRow("QTime") << "QTime" << "1" << 11 << true;
-    QTest::newRow("Gauge") << "Gauge" << "" << 11 << true;
-    QTest::newRow("Edit") << "Edit" << "" << 11 << false;
-    QTest::newRow("ChkHira") << "ChkHira" << "" << 11 << false;
-    QTest::newRow("ChkKata") << "ChkKata" << "" << 11 << false;
-}
-
-void TestClassicMode::captionsAndFonts()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(int, pixelSize);
-    QFETCH(bool, bold);
-
-    Fixture f;
-    auto *widget = f.window->findChild<QWidget *>(name);
-    QVERIFY(widget);
     QCOMPARE(captionOf(widget), caption);
     QCOMPARE(widget->font().pixelSize(), pixelSize);
     QCOMPARE(widget->font().bold(), bold);
-}
-
-void TestClassicMode::accessibleNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("accessibleName");
-
-    QTest::newRow("Play") << "BGioca" << "Play";
-    QTest::newRow("Stop") << "BStop" << "Stop";
-    QTest::newRow("hiragana box") << "ChkHira" << "Hiragana";
-    QTest::newRow("katakana box") << "ChkKata" << "Katakana";
-    QTest::newRow("play time") << "QTime" << "Play time";
-    QTest::newRow("romaji") << "Edit" << "Romanji";
-    QTest::newRow("group") << "QuizGrp" << "Quiz option";
-    QTest::newRow("hiragana picture, blank") << "IraImg" << "blank";
-    QTest::newRow("katakana picture, blank") << "KataImg" << "blank";
-}
-
-void TestClassicMode::accessibleNames()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, accessibleName);
-
-    Fixture f;
-    auto *widget = f.window->findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->accessibleName(), accessibleName);
+    if (!accessibleName.isNull())
+        QCOMPARE(widget->accessibleName(), accessibleName);
 }
 
 void TestClassicMode::quizGroupHasItsOwnColour()
@@ -529,30 +475,6 @@ void TestClassicMode::staysResponsiveDuringFill()
     QVERIFY(!window->findChild<QTimer *>(QStringLiteral("TGioco"))->isActive());
     QCOMPARE(gauge->progress(), progress);
     delete window;
-}
-
-void TestClassicMode::openedFreshFromMainWindow()
-{
-    TSimpleForm main;
-    QList<QPointer<QWidget>> opened;
-    QList<bool> modal;
-    connect(&main, &TSimpleForm::windowLaunched, this, [&](QWidget *window) {
-        QVERIFY(qobject_cast<TClassicModeFrm *>(window));
-        opened.append(window);
-        // Close it from inside its modal loop.
-        QTimer::singleShot(0, window, [&modal, window] {
-            modal.append(QApplication::activeModalWidget() == window);
-            window->close();
-        });
-    });
-
-    main.Advmode()->trigger();
-    main.Advmode()->trigger();
-
-    QCOMPARE(opened.size(), 2);
-    QCOMPARE(modal, (QList<bool>{true, true}));
-    // Each closed window frees itself.
-    QTRY_VERIFY(opened.at(0).isNull() && opened.at(1).isNull());
 }
 
 void TestClassicMode::gaugeRange_data()

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainUnit.h"
 #include "kana/KanaPictures.h"
 #include "modes/DrillState.h"
 #include "modes/KanaRandom.h"
@@ -20,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cmath>
 #include <functional>
@@ -176,6 +176,12 @@ public:
     QPushButton *start() const { return child<QPushButton>(QStringLiteral("Reset")); }
     QPushButton *hint() const { return child<QPushButton>(QStringLiteral("TakeHint")); }
     QTimer *tempo() const { return child<QTimer>(QStringLiteral("Tempo")); }
+    // The clock's timer goes off now, as it would at its next second.
+    void tick() const
+    {
+        QTimerEvent event(tempo()->timerId());
+        QCoreApplication::sendEvent(tempo(), &event);
+    }
     ImageControl *picture() const
     {
         return child<ImageControl>(QLatin1String(m_twin == Twin::Hiragana ? "IraImg" : "KataImg"));
@@ -271,8 +277,6 @@ private Q_SLOTS:
     void leftColumn();
     void counterColours_data();
     void counterColours();
-    void captionsFit_data();
-    void captionsFit();
     void answerButtons_data();
     void answerButtons();
     void rowBoxes_data();
@@ -295,6 +299,8 @@ private Q_SLOTS:
     void hint();
     void untickingTheRowOnDisplay_data();
     void untickingTheRowOnDisplay();
+    void enterPressesNoButton_data();
+    void enterPressesNoButton();
 
     void clockShowsRealElapsedTime_data();
     void clockShowsRealElapsedTime();
@@ -304,9 +310,6 @@ private Q_SLOTS:
     void newDrawClearsTheHint();
     void startWithNoRowTicked_data();
     void startWithNoRowTicked();
-
-    void mainWindowOpensAFreshWindowEachTime_data();
-    void mainWindowOpensAFreshWindowEachTime();
 
 private:
     ManualClock m_clock;
@@ -375,45 +378,57 @@ void TestDrillWindows::leftColumn_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    // The longest text the control shows in a drill of a few hours, which
+    // must fit it.
+    QTest::addColumn<QString>("longest");
 
     const struct {
         Twin twin;
         const char *name;
         QRect geometry;
         const char *caption;
+        bool bold;
+        const char *longest;
     } controls[] = {
-        {Twin::Hiragana, "RxLabel1", {53, 4, 67, 16}, "Hiragana"},
-        {Twin::Hiragana, "Panel1", {8, 24, 153, 137}, "Click Start to Begin"},
-        {Twin::Hiragana, "IraImg", {9, 9, 136, 120}, ""},
-        {Twin::Hiragana, "Bevel3", {8, 288, 153, 2}, ""},
-        {Twin::Hiragana, "Bevel15", {8, 328, 153, 2}, ""},
-        {Twin::Katakana, "RxLabel2", {50, 4, 68, 16}, "Katakana"},
-        {Twin::Katakana, "Panel2", {8, 24, 153, 137}, "Click Start to begin"},
-        {Twin::Katakana, "KataImg", {10, 9, 135, 120}, ""},
-        {Twin::Katakana, "Bevel15", {8, 288, 153, 2}, ""},
-        {Twin::Katakana, "Bevel3", {8, 328, 153, 2}, ""},
+        {Twin::Hiragana, "RxLabel1", {53, 4, 67, 16}, "Hiragana", true, "Hiragana"},
+        {Twin::Hiragana, "Panel1", {8, 24, 153, 137}, "Click Start to Begin", false, "Click Start to Begin"},
+        {Twin::Hiragana, "IraImg", {9, 9, 136, 120}, "", false, ""},
+        {Twin::Hiragana, "Bevel3", {8, 288, 153, 2}, "", false, ""},
+        {Twin::Hiragana, "Bevel15", {8, 328, 153, 2}, "", false, ""},
+        {Twin::Katakana, "RxLabel2", {50, 4, 68, 16}, "Katakana", true, "Katakana"},
+        {Twin::Katakana, "Panel2", {8, 24, 153, 137}, "Click Start to begin", false, "Click Start to begin"},
+        {Twin::Katakana, "KataImg", {10, 9, 135, 120}, "", false, ""},
+        {Twin::Katakana, "Bevel15", {8, 288, 153, 2}, "", false, ""},
+        {Twin::Katakana, "Bevel3", {8, 328, 153, 2}, "", false, ""},
     };
-    for (const auto &c : controls)
-        QTest::addRow("%s %s", twinName(c.twin), c.name) << c.twin << c.name << c.geometry << c.caption;
+    for (const auto &c : controls) {
+        QTest::addRow("%s %s", twinName(c.twin), c.name)
+                << c.twin << c.name << c.geometry << c.caption << c.bold << c.longest;
+    }
 
     const struct {
         const char *name;
         QRect geometry;
         const char *caption;
+        bool bold;
+        const char *longest;
     } shared[] = {
-        {"Bevel1", {48, 168, 83, 92}, ""},
-        {"Wrong", {49, 169, 81, 25}, "Wrong: 0"},
-        {"Hint", {49, 201, 81, 25}, "Hint: 0"},
-        {"Right", {49, 233, 81, 25}, "Right: 0"},
-        {"TimeLabel", {8, 271, 153, 13}, "Elapsed Time 00:00:00"},
-        {"Reset", {8, 296, 73, 25}, "Start"},
-        {"Exit", {88, 296, 73, 25}, "Exit"},
-        {"TakeHint", {8, 335, 153, 19}, "Read the Right Result"},
-        {"Bevel2", {168, 8, 2, 345}, ""},
+        {"Bevel1", {48, 168, 83, 92}, "", false, ""},
+        {"Wrong", {49, 169, 81, 25}, "Wrong: 0", true, "Wrong: 9999"},
+        {"Hint", {49, 201, 81, 25}, "Hint: 0", true, "Hint: 9999"},
+        {"Right", {49, 233, 81, 25}, "Right: 0", true, "Right: 9999"},
+        {"TimeLabel", {8, 271, 153, 13}, "Elapsed Time 00:00:00", true, "Elapsed Time: 00:00:00"},
+        {"Reset", {8, 296, 73, 25}, "Start", false, "Start"},
+        {"Exit", {88, 296, 73, 25}, "Exit", false, "Exit"},
+        {"TakeHint", {8, 335, 153, 19}, "Read the Right Result", false, "Read the Right Result"},
+        {"Bevel2", {168, 8, 2, 345}, "", false, ""},
     };
     for (Twin twin : Twins) {
-        for (const auto &c : shared)
-            QTest::addRow("%s %s", twinName(twin), c.name) << twin << c.name << c.geometry << c.caption;
+        for (const auto &c : shared) {
+            QTest::addRow("%s %s", twinName(twin), c.name)
+                    << twin << c.name << c.geometry << c.caption << c.bold << c.longest;
+        }
     }
 }
 
@@ -423,11 +438,14 @@ void TestDrillWindows::leftColumn()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    QFETCH(QString, longest);
 
     Drill drill(twin, false);
     QWidget *control = drill.child(name);
     QVERIFY(control);
-    if (qobject_cast<ShadowLabel *>(control)) {
+    const bool title = qobject_cast<ShadowLabel *>(control);
+    if (title) {
         // A title grows right and down to hold its text.
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size().expandedTo(geometry.size()), control->size());
@@ -437,8 +455,14 @@ void TestDrillWindows::leftColumn()
     QCOMPARE(captionOf(control), caption);
     if (!caption.isEmpty())
         QCOMPARE(control->accessibleName(), caption);
+    QCOMPARE(control->font().bold(), bold);
     // The picture sits in its panel, everything else straight on the window.
     QCOMPARE(control->parentWidget(), name.endsWith(QLatin1String("Img")) ? static_cast<QWidget *>(drill.panel()) : drill.window());
+
+    // A title draws its text one pixel in from the left.
+    const int room = control->contentsRect().width() - (title ? 1 : 0);
+    const int needed = QFontMetrics(control->font()).horizontalAdvance(longest);
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels, has %3").arg(longest).arg(needed).arg(room)));
 }
 
 void TestDrillWindows::counterColours_data()
@@ -476,61 +500,6 @@ void TestDrillWindows::counterColours()
     QCOMPARE(QColor(shot.pixel(3, counter->height() / 2)), background);
 }
 
-void TestDrillWindows::captionsFit_data()
-{
-    QTest::addColumn<Twin>("twin");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    // The longest texts each control shows in a drill of a few hours.
-    const struct {
-        Twin twin;
-        const char *name;
-        const char *text;
-    } captions[] = {
-        {Twin::Hiragana, "RxLabel1", "Hiragana"},
-        {Twin::Katakana, "RxLabel2", "Katakana"},
-        {Twin::Hiragana, "Panel1", "Click Start to Begin"},
-        {Twin::Katakana, "Panel2", "Click Start to begin"},
-    };
-    for (const auto &c : captions)
-        QTest::addRow("%s %s", twinName(c.twin), c.name) << c.twin << c.name << c.text;
-    const struct {
-        const char *name;
-        const char *text;
-    } shared[] = {
-        {"TimeLabel", "Elapsed Time: 00:00:00"},
-        {"Wrong", "Wrong: 9999"},
-        {"Hint", "Hint: 9999"},
-        {"Right", "Right: 9999"},
-        {"Reset", "Start"},
-        {"TakeHint", "Read the Right Result"},
-        {"RxSpeedButton12", "shi"},
-        {"RxSpeedButton17", "chi"},
-        {"RxSpeedButton18", "tsu"},
-    };
-    for (Twin twin : Twins) {
-        for (const auto &c : shared)
-            QTest::addRow("%s %s", twinName(twin), c.name) << twin << c.name << c.text;
-    }
-}
-
-void TestDrillWindows::captionsFit()
-{
-    QFETCH(Twin, twin);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-
-    Drill drill(twin, false);
-    QWidget *control = drill.child(name);
-    QVERIFY(control);
-    // A title draws its text one pixel in from the left.
-    const int inset = qobject_cast<ShadowLabel *>(control) ? 1 : 0;
-    const int room = control->contentsRect().width() - inset;
-    const int needed = QFontMetrics(control->font()).horizontalAdvance(text);
-    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels, has %3").arg(text).arg(needed).arg(room)));
-}
-
 void TestDrillWindows::answerButtons_data()
 {
     QTest::addColumn<Twin>("twin");
@@ -566,6 +535,8 @@ void TestDrillWindows::answerButtons()
     QCOMPARE(button->accessibleName(), caption);
     QCOMPARE(button->geometry(), QRect(place, QSize(25, 25)));
     QVERIFY(button->font().bold());
+    QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) <= button->contentsRect().width(),
+             "the caption does not fit its button");
     QVERIFY(button->glyph().isNull());
     QVERIFY(button->isEnabled());
     QCOMPARE(button->textColor(), drill.window()->palette().color(QPalette::WindowText));
@@ -843,7 +814,6 @@ void TestDrillWindows::hint()
     QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 1"));
     QVERIFY(!drill.hint()->isEnabled());
     QCOMPARE(drill.redButtons(), QList<int>{target});
-    QCOMPARE(drill.answerButton(target)->objectName(), QStringLiteral("RxSpeedButton%1").arg(target + 1));
     QCOMPARE(drill.counter("Right")->text(), QStringLiteral("Right: 0"));
     QCOMPARE(drill.counter("Wrong")->text(), QStringLiteral("Wrong: 0"));
 
@@ -888,6 +858,48 @@ void TestDrillWindows::untickingTheRowOnDisplay()
     QCOMPARE(drill.redButtons(), QList<int>{target});
 }
 
+void TestDrillWindows::enterPressesNoButton_data()
+{
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("focus");
+
+    for (Twin twin : Twins) {
+        QTest::addRow("%s, a row box", twinName(twin)) << twin << "CB3";
+        QTest::addRow("%s, the last row box", twinName(twin)) << twin << "CB10";
+    }
+}
+
+// A dialog presses its default button on Enter.  A drill has none: Enter in
+// the middle of a run must neither start it again (and zero the counts) nor
+// close the window.
+void TestDrillWindows::enterPressesNoButton()
+{
+    QFETCH(Twin, twin);
+    QFETCH(QString, focus);
+
+    Drill drill(twin);
+    QVERIFY(drill.shown());
+    QApplication::setActiveWindow(drill.window());
+    QVERIFY(QTest::qWaitForWindowActive(drill.window()));
+    drill.click(drill.start());
+    drill.clickTarget();
+    QCOMPARE(drill.counter("Right")->text(), QStringLiteral("Right: 1"));
+    const qint64 picture = drill.picture()->picture().cacheKey();
+
+    QWidget *focused = drill.child(focus);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(drill.window()->windowHandle(), key);
+        QCoreApplication::processEvents();
+        QVERIFY2(drill.pointer() && drill.window()->isVisible(), "the window closed");
+        QCOMPARE(drill.counter("Right")->text(), QStringLiteral("Right: 1"));
+        QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 0"));
+        QCOMPARE(drill.picture()->picture().cacheKey(), picture);
+    }
+    QVERIFY(drill.hint()->isEnabled());
+}
+
 void TestDrillWindows::clockShowsRealElapsedTime_data()
 {
     addTwinRows();
@@ -901,16 +913,20 @@ void TestDrillWindows::clockShowsRealElapsedTime()
     QVERIFY(drill.shown());
     drill.state().setClock(m_clock);
     drill.click(drill.start());
+    QVERIFY(drill.tempo()->isActive());
 
     m_clock.advance(60s);
-    QTRY_COMPARE(drill.timeText(), QStringLiteral("Elapsed Time: 00:01:00"));
+    drill.tick();
+    QCOMPARE(drill.timeText(), QStringLiteral("Elapsed Time: 00:01:00"));
     m_clock.advance(90000s - 60s);
-    QTRY_COMPARE(drill.timeText(), QStringLiteral("Elapsed Time: 25:00:00"));
+    drill.tick();
+    QCOMPARE(drill.timeText(), QStringLiteral("Elapsed Time: 25:00:00"));
 
     // A second Start starts the clock from zero again.
     drill.click(drill.start());
     m_clock.advance(2s);
-    QTRY_COMPARE(drill.timeText(), QStringLiteral("Elapsed Time: 00:00:02"));
+    drill.tick();
+    QCOMPARE(drill.timeText(), QStringLiteral("Elapsed Time: 00:00:02"));
 
     // Exit stops the clock and the window goes away.
     const QPointer<TSimpleDrillFrm> window = drill.pointer();
@@ -1033,67 +1049,6 @@ void TestDrillWindows::startWithNoRowTicked()
     QCOMPARE(drill.panel()->text(), designCaption);
     QVERIFY(drill.hint()->isEnabled());
     QCOMPARE(KanaEntries[drill.state().TargetIdx()].row, 4);
-}
-
-void TestDrillWindows::mainWindowOpensAFreshWindowEachTime_data()
-{
-    QTest::addColumn<Twin>("twin");
-    QTest::addColumn<QString>("className");
-
-    QTest::newRow("Simple Hiragana") << Twin::Hiragana << "TSimpleHiraModeFrm";
-    QTest::newRow("Simple Katakana") << Twin::Katakana << "TSimpleKataModeFrm";
-}
-
-void TestDrillWindows::mainWindowOpensAFreshWindowEachTime()
-{
-    QFETCH(Twin, twin);
-    QFETCH(QString, className);
-
-    TSimpleForm main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QAction *command = twin == Twin::Hiragana ? main.Simphira() : main.Simpkata();
-
-    struct Launch
-    {
-        QPointer<QWidget> window;
-        QString className;
-        bool modal = false;
-        bool allTicked = true;
-        bool mainBlocked = false;
-    };
-    QList<Launch> launches;
-    connect(&main, &TSimpleForm::windowLaunched, this, [&](QWidget *window) {
-        launches.append({window, QString::fromLatin1(window->metaObject()->className())});
-        // Once the window runs modally: look, untick a row, and close it.
-        QMetaObject::invokeMethod(
-                window,
-                [&launches, window, &main] {
-                    Launch &launch = launches.last();
-                    launch.modal = window->isModal() && QApplication::activeModalWidget() == window;
-                    launch.mainBlocked = QApplication::activeModalWidget() != &main;
-                    for (QCheckBox *box : window->findChildren<QCheckBox *>())
-                        launch.allTicked = launch.allTicked && box->isChecked();
-                    window->findChild<QCheckBox *>(QStringLiteral("CB3"))->setChecked(false);
-                    window->close();
-                },
-                Qt::QueuedConnection);
-    });
-
-    command->trigger();
-    QCOMPARE(launches.size(), 1);
-    QTRY_VERIFY(launches[0].window.isNull());
-    command->trigger();
-    QCOMPARE(launches.size(), 2);
-    QTRY_VERIFY(launches[1].window.isNull());
-
-    for (const Launch &launch : launches) {
-        QCOMPARE(launch.className, className);
-        QVERIFY(launch.modal);
-        QVERIFY(launch.mainBlocked);
-        // The second window is new: the row the first one unticked is back.
-        QVERIFY(launch.allTicked);
-    }
 }
 
 QTEST_MAIN(TestDrillWindows)

@@ -1,21 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
+#include "modes/SearchModeUnt.h"
 #include "ui/FlatButton.h"
+#include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 using Command = QAction *(TSimpleForm::*)() const;
 Q_DECLARE_METATYPE(Command)
+
+namespace {
+
+// What a user may change in a window: an unticked row, a typed romaji, another
+// play time, and a mark no window sets itself.
+void leaveMark(QWidget *window)
+{
+    window->setProperty("testMark", true);
+    if (auto *rowBox = window->findChild<QCheckBox *>(QStringLiteral("CB3")))
+        rowBox->setChecked(false);
+    if (auto *playTime = window->findChild<QSpinBox *>(QStringLiteral("QTime")))
+        playTime->setValue(9);
+    if (auto *search = qobject_cast<TSearchModeFrm *>(window))
+        QTest::keyClicks(search->Edit(), QStringLiteral("ka"));
+}
+
+// Whatever of leaveMark() a window shows: nothing, in a fresh window.
+QString staleState(const QWidget *window)
+{
+    QStringList stale;
+    if (window->property("testMark").isValid())
+        stale << QStringLiteral("the mark");
+    for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
+        if (box->objectName().startsWith(u"CB") && !box->isChecked())
+            stale << box->objectName() + QStringLiteral(" unticked");
+    }
+    if (const auto *playTime = window->findChild<QSpinBox *>(QStringLiteral("QTime")); playTime && playTime->value() != 1)
+        stale << QStringLiteral("play time %1").arg(playTime->value());
+    if (const auto *search = qobject_cast<const TSearchModeFrm *>(window)) {
+        if (!search->Edit()->text().isEmpty() || search->KataImg()->accessibleName() != u"no katakana")
+            stale << QStringLiteral("the search for \"%1\"").arg(search->Edit()->text());
+    }
+    return stale.join(u", ");
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -27,45 +67,11 @@ private Q_SLOTS:
     void actions();
     void labels_data();
     void labels();
-    void tablesMenu();
-    void tablesMenuFollowsTheWindow();
     void launchesFreshWindows_data();
     void launchesFreshWindows();
     void aboutBox();
     void exitClosesTheMainWindow();
-
-private:
-    // Runs a command and closes whatever window it launches as soon as it
-    // is shown; returns the window's object name and whether it was gone
-    // (destroyed) once the command returned.
-    struct Launch
-    {
-        QString objectName;
-        QString className;
-        bool destroyed = false;
-    };
-    Launch launchAndClose(TSimpleForm &form, QAction *command);
 };
-
-TestMainWindow::Launch TestMainWindow::launchAndClose(TSimpleForm &form, QAction *command)
-{
-    Launch result;
-    QPointer<QWidget> launched;
-    const auto connection = connect(&form, &TSimpleForm::windowLaunched, &form, [&](QWidget *window) {
-        launched = window;
-        result.objectName = window->objectName();
-        result.className = QString::fromLatin1(window->metaObject()->className());
-        QTimer::singleShot(0, window, [window] {
-            QVERIFY(window->isVisible());
-            QVERIFY(window->isModal() || window->windowModality() != Qt::NonModal);
-            window->close();
-        });
-    });
-    command->trigger();
-    disconnect(connection);
-    result.destroyed = launched.isNull();
-    return result;
-}
 
 void TestMainWindow::windowLayout()
 {
@@ -181,84 +187,73 @@ void TestMainWindow::labels()
     QVERIFY(label->hasShadow());
 }
 
-void TestMainWindow::tablesMenu()
-{
-    TSimpleForm form;
-    QMenu *menu = form.PopTavole();
-    QCOMPARE(menu->objectName(), QStringLiteral("PopTavole"));
-    const QList<QAction *> items = menu->actions();
-    QCOMPARE(items.size(), 4);
-    const QStringList names{"Hiragana1", "Katakana1", "Andakuon1", "Handakuon1"};
-    const QStringList captions{"Hiragana", "Katakana", "Dakuon", "Handakuon"};
-    for (int i = 0; i < items.size(); ++i) {
-        QCOMPARE(items[i]->objectName(), names[i]);
-        QCOMPARE(items[i]->text(), captions[i]);
-        QCOMPARE(items[i]->isEnabled(), i < 3);
-    }
-}
-
-void TestMainWindow::tablesMenuFollowsTheWindow()
-{
-    TSimpleForm form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *button = form.findChild<FlatButton *>(QStringLiteral("BTables"));
-    QVERIFY(button);
-
-    // The menu opens below the button, never over it, wherever the window is.
-    for (const QPoint at : {QPoint(212, 135), QPoint(40, 60)}) {
-        form.move(at);
-        QTRY_COMPARE(form.pos(), at);
-        const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
-        QCOMPARE(form.tablesMenuPosition(), corner);
-        form.Tables()->trigger();
-        QTRY_VERIFY(form.PopTavole()->isVisible());
-        QCOMPARE(form.PopTavole()->pos(), corner);
-        form.PopTavole()->hide();
-    }
-
-    // Dismissing the menu opens nothing.
-    bool launched = false;
-    connect(&form, &TSimpleForm::windowLaunched, &form, [&launched] { launched = true; });
-    form.Tables()->trigger();
-    QTRY_VERIFY(form.PopTavole()->isVisible());
-    QTest::keyClick(form.PopTavole(), Qt::Key_Escape);
-    QTRY_VERIFY(!form.PopTavole()->isVisible());
-    QVERIFY(!launched);
-}
-
 void TestMainWindow::launchesFreshWindows_data()
 {
-    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("command"); // an action of the window or of its Tables menu
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("objectName");
 
-    QTest::newRow("Simple Hiragana") << &TSimpleForm::Simphira << "TSimpleHiraModeFrm" << "SimpleHiraModeFrm";
-    QTest::newRow("Simple Katakana") << &TSimpleForm::Simpkata << "TSimpleKataModeFrm" << "SimpleKataModeFrm";
-    QTest::newRow("Classic Mode") << &TSimpleForm::Advmode << "TClassicModeFrm" << "ClassicModeFrm";
-    QTest::newRow("Search") << &TSimpleForm::Searchmode << "TSearchModeFrm" << "SearchModeFrm";
-    QTest::newRow("About") << &TSimpleForm::About << "TAboutBox" << "AboutBox";
+    QTest::newRow("Simple Hiragana") << "Simphira" << "TSimpleHiraModeFrm" << "SimpleHiraModeFrm";
+    QTest::newRow("Simple Katakana") << "Simpkata" << "TSimpleKataModeFrm" << "SimpleKataModeFrm";
+    QTest::newRow("Classic Mode") << "Advmode" << "TClassicModeFrm" << "ClassicModeFrm";
+    QTest::newRow("Search") << "Searchmode" << "TSearchModeFrm" << "SearchModeFrm";
+    QTest::newRow("About") << "About" << "TAboutBox" << "AboutBox";
+    QTest::newRow("Hiragana table") << "Hiragana1" << "TTabShow" << "TabShow";
+    QTest::newRow("Dakuon table") << "Andakuon1" << "TTabShow" << "TabShow";
 }
 
+// Each command makes a new window, shows it modally over the main window and
+// destroys it when it closes; a second one starts from its layout's defaults,
+// whatever was done in the first.
 void TestMainWindow::launchesFreshWindows()
 {
-    QFETCH(Command, command);
+    QFETCH(QString, command);
     QFETCH(QString, className);
     QFETCH(QString, objectName);
 
     TSimpleForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *action = form.findChild<QAction *>(command);
+    QVERIFY(action);
 
-    // Each command makes a new window, shows it modally and the window is
-    // destroyed when it closes, the About box included.
+    struct Launch
+    {
+        QPointer<QWidget> window;
+        QString className;
+        QString objectName;
+        bool visibleAndModal = false;
+        QString stale; // what the window kept of an earlier one
+    };
+    QList<Launch> launches;
+    connect(&form, &TSimpleForm::windowLaunched, &form, [&launches](QWidget *window) {
+        launches.append({window, QString::fromLatin1(window->metaObject()->className()), window->objectName(), false, {}});
+        // Once the window runs modally: look at it, leave a mark in it, and
+        // close it.
+        QMetaObject::invokeMethod(
+                window,
+                [&launches, window] {
+                    Launch &launch = launches.last();
+                    launch.visibleAndModal = window->isVisible() && window->isModal()
+                            && QApplication::activeModalWidget() == window;
+                    launch.stale = staleState(window);
+                    leaveMark(window);
+                    window->close();
+                },
+                Qt::QueuedConnection);
+    });
+
     for (int round = 0; round < 2; ++round) {
-        const Launch launch = launchAndClose(form, (form.*command)());
+        action->trigger();
+        QCOMPARE(launches.size(), round + 1);
+        const Launch &launch = launches.last();
         QCOMPARE(launch.className, className);
         QCOMPARE(launch.objectName, objectName);
-        QVERIFY2(launch.destroyed, "the closed window is still alive");
+        QVERIFY(launch.visibleAndModal);
+        QCOMPARE(launch.stale, QString());
+        QVERIFY2(launch.window.isNull(), "the closed window is still alive once the command has returned");
+        QVERIFY(form.isVisible());
     }
-    QVERIFY(form.isVisible());
 }
 
 void TestMainWindow::aboutBox()

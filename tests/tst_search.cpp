@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainUnit.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
 #include "modes/SearchModeUnt.h"
@@ -89,8 +88,6 @@ private Q_SLOTS:
     void katakanaIsDrawnBeforeHiragana();
     void hostileTextShowsBlank_data();
     void hostileTextShowsBlank();
-
-    void eachSearchIsAFreshWindow();
 
 private:
     std::unique_ptr<TSearchModeFrm> m_window;
@@ -327,38 +324,6 @@ void TestSearch::hostileTextShowsBlank()
     QTest::keyClicks(m_window->Edit(), QStringLiteral("na"));
     QCOMPARE(m_window->Edit()->text(), QStringLiteral("na"));
     VERIFY_SHOWS(m_window.get(), 21);
-}
-
-void TestSearch::eachSearchIsAFreshWindow()
-{
-    m_window.reset();
-    TSimpleForm main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-
-    QList<QPointer<TSearchModeFrm>> windows;
-    QList<QString> textsOnOpening;
-    connect(&main, &TSimpleForm::windowLaunched, this, [&](QWidget *launched) {
-        auto *window = qobject_cast<TSearchModeFrm *>(launched);
-        QVERIFY(window);
-        windows.append(window);
-        // Once the modal run is under way: note what it opened with, type
-        // into it and close it.
-        QMetaObject::invokeMethod(window, [window, &textsOnOpening] {
-            textsOnOpening.append(window->Edit()->text() + u'|' + window->KataImg()->accessibleName());
-            QTest::keyClicks(window->Edit(), QStringLiteral("ka"));
-            window->close();
-        }, Qt::QueuedConnection);
-    });
-
-    main.Searchmode()->trigger();
-    QCOMPARE(windows.size(), 1);
-    QTRY_VERIFY(windows.at(0).isNull()); // closing destroyed it
-    main.Searchmode()->trigger();
-    QCOMPARE(windows.size(), 2);
-    QTRY_VERIFY(windows.at(1).isNull());
-
-    QCOMPARE(textsOnOpening, (QList<QString>{"|no katakana", "|no katakana"}));
 }
 
 QTEST_MAIN(TestSearch)

@@ -106,7 +106,8 @@ private Q_SLOTS:
     void cleanup();
 
     void menuItems();
-    void menuOpensAtTheTablesButton();
+    void menuOpensBelowTheTablesButton_data();
+    void menuOpensBelowTheTablesButton();
     void dismissingOpensNothing_data();
     void dismissingOpensNothing();
 
@@ -191,6 +192,7 @@ void TestTables::choose(const char *itemName)
 
 void TestTables::menuItems()
 {
+    QCOMPARE(m_main->PopTavole()->objectName(), QStringLiteral("PopTavole"));
     QStringList names;
     QStringList captions;
     QList<bool> enabled;
@@ -204,24 +206,35 @@ void TestTables::menuItems()
     QCOMPARE(enabled, (QList<bool>{true, true, true, false}));
 }
 
-void TestTables::menuOpensAtTheTablesButton()
+void TestTables::menuOpensBelowTheTablesButton_data()
 {
+    QTest::addColumn<QPoint>("windowAt"); // the main window's outer corner; none: where it opens
+
+    QTest::newRow("where the main window opens") << QPoint();
+    QTest::newRow("moved right and down") << QPoint(242, 155);
+    QTest::newRow("near the top-left of the screen") << QPoint(40, 60);
+}
+
+// The Tables button stands at 200, 64 in the client area and is 25 high: the
+// menu opens at its lower-left corner, (200, 89) in client terms, below the
+// button rather than over it, wherever the main window is.
+void TestTables::menuOpensBelowTheTablesButton()
+{
+    QFETCH(QPoint, windowAt);
+
+    if (windowAt.isNull()) {
+        QCOMPARE(m_main->pos(), QPoint(212, 135));
+    } else {
+        m_main->move(windowAt);
+        QTRY_COMPARE(m_main->pos(), windowAt);
+    }
+    const QPoint corner = m_main->mapToGlobal(QPoint(200, 89));
+    QCOMPARE(m_main->tablesMenuPosition(), corner);
+
     QMenu *menu = m_main->PopTavole();
     m_main->Tables()->trigger();
     QTRY_VERIFY(menu->isVisible());
-    // The Tables button stands at 200, 64 in the client area, 25 high: the
-    // menu's corner is at the button's lower-left corner.
-    const QPoint corner = m_main->geometry().topLeft() + QPoint(200, 64 + 25);
-    QCOMPARE(m_main->tablesMenuPosition(), corner);
     QCOMPARE(menu->pos(), corner);
-
-    // The menu follows the main window.
-    menu->hide();
-    m_main->move(m_main->pos() + QPoint(30, 20));
-    QTRY_COMPARE(m_main->geometry().topLeft(), corner + QPoint(30, 20) - QPoint(200, 89));
-    m_main->Tables()->trigger();
-    QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), corner + QPoint(30, 20));
     menu->hide();
 }
 
