@@ -5,6 +5,7 @@
 #include "kana/Artwork.h"
 #include "kana/NamedBitmaps.h"
 #include "modes/ClassicModeUnt.h"
+#include "modes/Clock.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
@@ -95,7 +96,13 @@ constexpr int GlyphSpacing = 2;
 } // namespace
 
 TSimpleForm::TSimpleForm(QWidget *parent)
+    : TSimpleForm(Clock::steady(), parent)
+{
+}
+
+TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     : TFormWallPapered(parent)
+    , m_clock(clock)
 {
     setObjectName(QStringLiteral("SimpleForm"));
     setWindowTitle(QStringLiteral("Torvelin"));
@@ -240,7 +247,7 @@ void TSimpleForm::SimpkataExecute()
 
 void TSimpleForm::AdvmodeExecute()
 {
-    launch(new TClassicModeFrm(this));
+    launch(new TClassicModeFrm(m_clock, this));
 }
 
 void TSimpleForm::SearchmodeExecute()

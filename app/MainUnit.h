@@ -3,6 +3,7 @@
 
 #include "ui/FormWPed.h"
 
+class Clock;
 class FlatButton;
 class QAction;
 class QMenu;
@@ -25,6 +26,9 @@ class TSimpleForm : public TFormWallPapered
 
 public:
     explicit TSimpleForm(QWidget *parent = nullptr);
+    // Classic Mode runs its cards on the given clock; tests pass a
+    // ManualClock and step it.
+    explicit TSimpleForm(const Clock &clock, QWidget *parent = nullptr);
 
     // The commands, in the order of the action list.
     QAction *Simphira() const { return m_simphira; }
@@ -67,6 +71,7 @@ private:
     void launch(QDialog *window);
     void openTable(QStringView bitmapName);
 
+    const Clock &m_clock;
     QAction *m_simphira = nullptr;
     QAction *m_simpkata = nullptr;
     QAction *m_advmode = nullptr;

@@ -4,13 +4,12 @@
 // the program's invariants checked after every step.
 //
 //   TORVELIN_MONKEY_SEED=7[,8,...]   the seeds to run (default: a fixed list)
-//   TORVELIN_MONKEY_STEPS=100000     steps for each seed (default: 1000)
+//   TORVELIN_MONKEY_STEPS=100000     steps for each seed (default: 5000)
 //
 // A failure names the seed and the step and lists the steps before it;
 // running the test again with that seed and that many steps replays the same
-// input.  The drills draw from a generator seeded at every step, so they
-// replay too; Classic Mode's cards come on the real clock, so their timing may
-// differ from one run to the next.
+// input.  The drills and Classic Mode draw from a generator seeded at every
+// step and run on a clock the monkey steps, so they replay too.
 //
 // Below the monkey, each fault it found, replayed in a few lines.
 
@@ -25,6 +24,7 @@
 #include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -33,7 +33,7 @@
 namespace {
 
 constexpr std::array<quint64, 3> DefaultSeeds{20240607, 1, 4242};
-constexpr qint64 DefaultSteps = 1000;
+constexpr qint64 DefaultSteps = 5000;
 
 QList<quint64> seedsFromEnvironment()
 {
@@ -119,21 +119,28 @@ void TestMonkey::monkey()
     QFETCH(qint64, steps);
 
     // Every seed starts where the program starts: the drills with full
-    // pools and nothing counted, no card shown.
+    // pools and nothing counted, no card shown.  The drills and Classic Mode
+    // run on a clock the monkey steps.
+    ManualClock clock;
     for (int twin = 0; twin < ProgramView::TwinCount; ++twin) {
         DrillState &state = ProgramView::stateOf(twin);
+        state.setClock(clock);
         state.BuildPool(KanaRowSet().set());
         state.reset();
         state.dropQuestion();
     }
+    const auto steadyAgain = qScopeGuard([] {
+        for (int twin = 0; twin < ProgramView::TwinCount; ++twin)
+            ProgramView::stateOf(twin).setClock(Clock::steady());
+    });
     HiKaIdx = 0;
     g_warnings.clear();
 
-    TSimpleForm main;
+    TSimpleForm main(clock);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    Monkey monkey(main, seed, steps, g_warnings);
+    Monkey monkey(main, clock, seed, steps, g_warnings, QStringLiteral(TORVELIN_ARTWORK_DIR));
     QEventLoop loop;
     connect(&monkey, &Monkey::finished, &loop, &QEventLoop::quit);
     monkey.start();

@@ -2,6 +2,7 @@
 #include "Invariants.h"
 
 #include "app/MainUnit.h"
+#include "KanaFacts.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/DrillState.h"
 #include "modes/SearchModeUnt.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,19 +25,6 @@ using namespace ProgramView;
 
 namespace {
 
-const QColor HintRed(255, 0, 0);
-
-// The count a drill's counter panel shows after its prefix, or -1.
-int shownCount(const QLabel *label, QLatin1StringView prefix)
-{
-    const QString text = label->text();
-    if (!text.startsWith(prefix))
-        return -1;
-    bool ok = false;
-    const int count = text.mid(prefix.size()).toInt(&ok);
-    return ok ? count : -1;
-}
-
 QString names(const QList<QWidget *> &windows)
 {
     QStringList names;
@@ -48,27 +35,21 @@ QString names(const QList<QWidget *> &windows)
 
 } // namespace
 
-Invariants::Invariants(TSimpleForm &main, const QStringList &warnings, QObject *parent)
+Invariants::Invariants(TSimpleForm &main, const QStringList &warnings, const QString &artworkDir, QObject *parent)
     : QObject(parent)
     , m_main(main)
     , m_warnings(warnings)
+    , m_expected(artworkDir)
+    , m_oracle(m_expected)
 {
-    for (int twin = 0; twin < TwinCount; ++twin) {
-        m_counts[twin] = countsOf(twin);
+    for (int twin = 0; twin < TwinCount; ++twin)
         m_pools[twin] = stateOf(twin).AnswerPool();
-    }
 }
 
-Invariants::Counts Invariants::countsOf(int twin)
+KanaFacts::RowSet Invariants::tickedRows(const TSimpleDrillFrm *drill)
 {
-    const DrillState &state = stateOf(twin);
-    return {state.RightCount(), state.WrongCount(), state.HintCount()};
-}
-
-KanaRowSet Invariants::tickedRows(const TSimpleDrillFrm *drill)
-{
-    KanaRowSet ticked;
-    for (int r = 0; r < KanaRowCount; ++r)
+    KanaFacts::RowSet ticked;
+    for (int r = 0; r < KanaFacts::Rows; ++r)
         ticked.set(r, child<QCheckBox>(drill, rowBoxName(r))->isChecked());
     return ticked;
 }
@@ -77,8 +58,10 @@ QString Invariants::windowLaunched(QWidget *window)
 {
     m_wrong.clear();
     m_launched.append({window});
-    if (qobject_cast<TSimpleDrillFrm *>(window))
+    if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window)) {
         window->installEventFilter(this);
+        m_oracle.windowLaunched(drill);
+    }
     // A command can only run while nothing covers the main window.
     for (QWidget *other : otherWindows(m_main)) {
         expect(other == window || qobject_cast<QMenu *>(other), [&] {
@@ -94,13 +77,12 @@ bool Invariants::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide) {
         const auto *drill = static_cast<TSimpleDrillFrm *>(watched);
-        const Twin twin = twinOf(drill);
-        m_pools[twin] = answerPool(stateOf(twin).answers(), tickedRows(drill));
+        m_pools[twinOf(drill)] = KanaFacts::pool(tickedRows(drill));
     }
     return false;
 }
 
-QString Invariants::check(qint64 step, int clicks, bool settled)
+QString Invariants::check(qint64 step, bool settled)
 {
     m_wrong.clear();
     expect(m_warnings.isEmpty(), [&] { return QStringLiteral("Qt warned: %1").arg(m_warnings.join(u'\n')); });
@@ -117,8 +99,12 @@ QString Invariants::check(qint64 step, int clicks, bool settled)
         else if (auto *box = qobject_cast<QMessageBox *>(window))
             checkMessageBox(box);
     }
-    for (int twin = 0; twin < TwinCount; ++twin)
-        checkDrill(twin, drills[twin], clicks);
+    for (int twin = 0; twin < TwinCount; ++twin) {
+        // The hint's "si" box lives until the hint is done, also for a
+        // moment after it was answered: the hint is half done meanwhile.
+        const bool hintUnderWay = drills[twin] && drills[twin]->findChild<QMessageBox *>(QString(), Qt::FindDirectChildrenOnly);
+        checkDrill(twin, drills[twin], hintUnderWay);
+    }
     if (settled)
         checkNothingLeftBehind(step, false);
     return m_wrong;
@@ -158,102 +144,40 @@ void Invariants::checkMessageBox(QMessageBox *box)
     m_lastBox = box;
 }
 
-void Invariants::checkDrill(int twin, TSimpleDrillFrm *drill, int clicks)
+void Invariants::checkDrill(int twin, TSimpleDrillFrm *drill, bool blocked)
 {
-    const DrillState &state = stateOf(twin);
-    const QLatin1StringView who = twinName(twin);
-    const Counts before = m_counts[twin];
-    const Counts now = countsOf(twin);
-    m_counts[twin] = now;
-
-    expect(now.right >= 0 && now.wrong >= 0 && now.hint >= 0, [&] {
-        return QStringLiteral("the %1 counters went negative: right %2, wrong %3, hint %4")
-                .arg(who).arg(now.right).arg(now.wrong).arg(now.hint);
-    });
-    // One click is one answer or one hint, or Start, which zeroes all.
-    const bool restarted = now.right == 0 && now.wrong == 0 && now.hint == 0;
-    const int up = (now.right - before.right) + (now.wrong - before.wrong) + (now.hint - before.hint);
-    const bool noneDown = now.right >= before.right && now.wrong >= before.wrong && now.hint >= before.hint;
-    expect(restarted || (noneDown && up <= clicks), [&] {
-        return QStringLiteral("the %1 counters went from %2/%3/%4 to %5/%6/%7 (right/wrong/hint) in a step of %8 clicks")
-                .arg(who).arg(before.right).arg(before.wrong).arg(before.hint)
-                .arg(now.right).arg(now.wrong).arg(now.hint).arg(clicks);
-    });
-    if (!restarted) {
-        m_tally.right += now.right - before.right;
-        m_tally.wrong += now.wrong - before.wrong;
-        m_tally.hints += now.hint - before.hint;
-    }
-    expect(state.TargetIdx() >= 0 && state.TargetIdx() < KanaCount,
-           [&] { return QStringLiteral("the %1 target is %2").arg(who).arg(state.TargetIdx()); });
-
+    const QString verdict = m_oracle.check(twin, drill, blocked);
+    expect(verdict.isEmpty(), [&] { return verdict; });
     if (drill && drill->isVisible()) {
-        checkDrillWindow(twin, drill, before, now);
+        checkDrillWindow(twin, drill);
     } else {
-        expect(state.AnswerPool() == m_pools[twin], [&] {
-            return QStringLiteral("the %1 pool is not that of the rows ticked when its window closed").arg(who);
+        expect(stateOf(twin).AnswerPool() == m_pools[twin], [&] {
+            return QStringLiteral("the %1 pool is not that of the rows ticked when its window closed").arg(twinName(twin));
         });
     }
 }
 
-void Invariants::checkDrillWindow(int twin, TSimpleDrillFrm *drill, const Counts &before, const Counts &now)
+// The pool is the ticked rows' romaji, and only their buttons work.
+void Invariants::checkDrillWindow(int twin, TSimpleDrillFrm *drill)
 {
     const DrillState &state = stateOf(twin);
     const QLatin1StringView who = twinName(twin);
-
-    // The pool is the ticked rows' romaji, and only their buttons work.
-    const KanaRowSet ticked = tickedRows(drill);
-    for (int i = 0; i < KanaCount; ++i) {
-        const auto *button = child<FlatButton>(drill, DrillState::buttonName(i));
-        const bool rowTicked = ticked.test(KanaEntries[i].row);
+    const KanaFacts::RowSet ticked = tickedRows(drill);
+    for (int i = 0; i < KanaFacts::Count; ++i) {
+        const auto *button = child<FlatButton>(drill, QStringLiteral("RxSpeedButton%1").arg(i + 1));
+        const bool rowTicked = ticked.test(KanaFacts::rowOf(i));
         expect(button->isEnabled() == rowTicked, [&] {
             return QStringLiteral("the %1 button %2 is %3 while its row is %4")
                     .arg(who, button->text(), QLatin1StringView(button->isEnabled() ? "enabled" : "disabled"),
                          QLatin1StringView(rowTicked ? "ticked" : "unticked"));
         });
-        // A hint marks the target's button red, and no other.
-        expect(button->textColor() != HintRed || i == state.TargetIdx(), [&] {
-            return QStringLiteral("the %1 button %2 is red while the target is %3").arg(who, button->text()).arg(state.TargetIdx());
-        });
     }
-    expect(state.AnswerPool() == answerPool(state.answers(), ticked), [&] {
-        return QStringLiteral("the %1 pool (%2 entries) is not that of the ticked rows").arg(who).arg(state.PoolCount());
+    const QStringList pool = KanaFacts::pool(ticked);
+    expect(state.AnswerPool() == pool, [&] {
+        return QStringLiteral("the %1 pool is %2 for the ticked rows' %3")
+                .arg(who, state.AnswerPool().join(u' '), pool.join(u' '));
     });
     m_pools[twin] = state.AnswerPool();
-
-    // The panels show the drill's counts, or the 0 of a window opened since.
-    const struct
-    {
-        const char *name;
-        const char *prefix;
-        int count;
-        bool moved;
-    } counters[] = {
-        {"Right", "Right: ", now.right, now.right != before.right},
-        {"Wrong", "Wrong: ", now.wrong, now.wrong != before.wrong},
-        {"Hint", "Hint: ", now.hint, now.hint != before.hint},
-    };
-    for (const auto &counter : counters) {
-        const int shown = shownCount(child<QLabel>(drill, QLatin1StringView(counter.name)), QLatin1StringView(counter.prefix));
-        expect(shown == counter.count || (shown == 0 && !counter.moved), [&] {
-            return QStringLiteral("the %1 %2 panel shows %3 for a count of %4")
-                    .arg(who, QLatin1StringView(counter.name)).arg(shown).arg(counter.count);
-        });
-    }
-
-    // The picture is the target's, or nothing before the first draw.
-    const auto *picture = child<ImageControl>(drill, QLatin1StringView(twin == Hiragana ? "IraImg" : "KataImg"));
-    if (state.hasQuestion()) {
-        expect(m_expected.showsKana(picture, twin == Hiragana, state.TargetIdx()), [&] {
-            return QStringLiteral("the %1 picture (%2) is not the target %3").arg(who, picture->accessibleName()).arg(state.TargetIdx());
-        });
-    } else {
-        expect(picture->picture().isNull(), [&] {
-            return QStringLiteral("the %1 picture shows %2 with no kana drawn").arg(who, picture->accessibleName());
-        });
-    }
-    expect(!child<QPushButton>(drill, QLatin1StringView("TakeHint"))->isEnabled() || state.hasQuestion(),
-           [&] { return QStringLiteral("the %1 hint button is enabled with no kana drawn").arg(who); });
 }
 
 void Invariants::checkClassic(TClassicModeFrm *classic)
@@ -276,7 +200,7 @@ void Invariants::checkClassic(TClassicModeFrm *classic)
            [&] { return QStringLiteral("the play time reads %1").arg(playTime); });
     expect(schedule.playTime() >= CardSchedule::MinPlayTime && schedule.playTime() <= CardSchedule::MaxPlayTime,
            [&] { return QStringLiteral("the schedule's play time is %1").arg(schedule.playTime()); });
-    expect(HiKaIdx >= 0 && HiKaIdx <= KanaCount, [&] { return QStringLiteral("HiKaIdx is %1").arg(HiKaIdx); });
+    expect(HiKaIdx >= 0 && HiKaIdx <= KanaFacts::Count, [&] { return QStringLiteral("HiKaIdx is %1").arg(HiKaIdx); });
 
     const QString romaji = child<QLineEdit>(classic, QLatin1StringView("Edit"))->text();
     const auto *ira = child<ImageControl>(classic, QLatin1StringView("IraImg"));
@@ -285,10 +209,10 @@ void Invariants::checkClassic(TClassicModeFrm *classic)
     const int i = card.number - 1;
     const bool blank = m_expected.showsBlank(ira) && m_expected.showsBlank(kata);
     // Each side shows the card, or blank when its box was unticked.
-    const bool showsCard = card.number == HiKaIdx && i >= 0 && i < KanaCount
+    const bool showsCard = card.number == HiKaIdx && i >= 0 && i < KanaFacts::Count
             && (m_expected.showsKana(ira, true, i) || m_expected.showsBlank(ira))
             && (m_expected.showsKana(kata, false, i) || m_expected.showsBlank(kata));
-    const bool revealed = i >= 0 && i < KanaCount && romaji == romajiText(KanaRomaji, i);
+    const bool revealed = i >= 0 && i < KanaFacts::Count && romaji == KanaFacts::shownRomaji(i);
     const auto shown = [&] {
         return QStringLiteral("Classic Mode is %1 after card %2, showing \"%3\" and %4 / %5")
                 .arg(name).arg(card.number).arg(romaji, ira->accessibleName(), kata->accessibleName());
@@ -332,7 +256,7 @@ void Invariants::checkClassic(TClassicModeFrm *classic)
 void Invariants::checkSearch(TSearchModeFrm *search)
 {
     const QString text = search->Edit()->text();
-    const int i = findRomaji(KanaRomaji, text);
+    const int i = KanaFacts::lookUp(text);
     const auto shown = [&] {
         return QStringLiteral("the search for \"%1\" shows %2 / %3")
                 .arg(text.left(40), search->IraImg()->accessibleName(), search->KataImg()->accessibleName());

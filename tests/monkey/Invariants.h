@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DrillOracle.h"
 #include "ExpectedPictures.h"
 #include "ProgramView.h"
 #include "modes/Clock.h"
@@ -21,12 +22,9 @@ class TSimpleForm;
 // its windows show after every step of the monkey:
 //
 // - at most one window besides the main window takes input;
-// - the drill counters are never negative and move by at most one per
-//   click, or all go back to zero at Start;
+// - every click in a drill has the verdict DrillOracle expects of it;
 // - a drill's pool is the romaji of its ticked rows (of the rows ticked when
 //   its window closed, while none is open), and only their buttons work;
-// - the target lies in 0 to 45, the picture shows it, and a hint marks its
-//   button and no other;
 // - Classic Mode is in one of its four states, and what it shows (romaji,
 //   pictures, gauge, timer) fits that state;
 // - the search pictures are those of the text, or blank;
@@ -40,41 +38,38 @@ class Invariants : public QObject
     Q_OBJECT
 
 public:
-    Invariants(TSimpleForm &main, const QStringList &warnings, QObject *parent = nullptr);
+    // artworkDir: the source tree's resources folder, whose pictures the
+    // windows must show.
+    Invariants(TSimpleForm &main, const QStringList &warnings, const QString &artworkDir, QObject *parent = nullptr);
+
+    // Whatever kept the invariants from being set up, or an empty string.
+    QString problem() const { return m_expected.problem(); }
+    // The kana the monkey saw drawn last in a drill, for it to answer.
+    std::optional<int> kanaOnDisplay(int twin) const { return m_oracle.kanaOnDisplay(twin); }
 
     // A command has made a window and is about to show it.
     QString windowLaunched(QWidget *window);
-    // After a step of `clicks` clicks (a double-click is two).  `settled`:
-    // control is back in the test's own loop with no window in front, when
-    // every closed window must be gone.
-    QString check(qint64 step, int clicks, bool settled);
+    // After a step.  `settled`: control is back in the test's own loop with
+    // no window in front, when every closed window must be gone.
+    QString check(qint64 step, bool settled);
     // After the last step, once every window has been closed.
     QString checkAllClosed(qint64 step);
 
     struct Tally
     {
-        qint64 right = 0;
-        qint64 wrong = 0;
-        qint64 hints = 0;
         qint64 siBoxes = 0;
         qint64 cards = 0;
         qint64 reveals = 0;
         qint64 searchesFound = 0;
     };
     const Tally &tally() const { return m_tally; }
+    const DrillOracle::Tally &drillTally() const { return m_oracle.tally(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Counts
-    {
-        int right = 0;
-        int wrong = 0;
-        int hint = 0;
-    };
-    static Counts countsOf(int twin);
-    static KanaRowSet tickedRows(const TSimpleDrillFrm *drill);
+    static KanaFacts::RowSet tickedRows(const TSimpleDrillFrm *drill);
 
     // Notes the first thing found wrong; describe() is called only then.
     template<class Describe>
@@ -87,8 +82,8 @@ private:
 
     void checkWindows();
     void checkMessageBox(QMessageBox *box);
-    void checkDrill(int twin, TSimpleDrillFrm *drill, int clicks);
-    void checkDrillWindow(int twin, TSimpleDrillFrm *drill, const Counts &before, const Counts &now);
+    void checkDrill(int twin, TSimpleDrillFrm *drill, bool blocked);
+    void checkDrillWindow(int twin, TSimpleDrillFrm *drill);
     void checkClassic(TClassicModeFrm *classic);
     void checkSearch(TSearchModeFrm *search);
     void checkNothingLeftBehind(qint64 step, bool final);
@@ -96,9 +91,9 @@ private:
     TSimpleForm &m_main;
     const QStringList &m_warnings;
     ExpectedPictures m_expected;
+    DrillOracle m_oracle;
     QString m_wrong;
 
-    std::array<Counts, ProgramView::TwinCount> m_counts;
     std::array<QStringList, ProgramView::TwinCount> m_pools;
     struct Launched
     {

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -35,8 +36,6 @@ constexpr int RecentStepsShown = 40;
 // Far more turns than closing every window takes; beyond them the monkey
 // cannot get back to the main window and says so.
 constexpr int WindDownTurns = 200;
-// The longest wait for Classic Mode's next moment, in ms.
-constexpr qint64 MaxQuizWait = 1000;
 // A long run says how far it has come now and then.
 constexpr qint64 ProgressEvery = 10000;
 
@@ -68,13 +67,15 @@ QString focusName()
 
 } // namespace
 
-Monkey::Monkey(TSimpleForm &main, quint64 seed, qint64 steps, const QStringList &warnings)
+Monkey::Monkey(TSimpleForm &main, ManualClock &clock, quint64 seed, qint64 steps, const QStringList &warnings,
+               const QString &artworkDir)
     : m_main(main)
+    , m_time(clock)
     , m_seed(seed)
     , m_steps(steps)
     , m_dice(seed)
     , m_text(m_dice)
-    , m_invariants(main, warnings)
+    , m_invariants(main, warnings, artworkDir)
 {
     connect(&m_main, &TSimpleForm::windowLaunched, this, &Monkey::launched);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -84,7 +85,12 @@ Monkey::Monkey(TSimpleForm &main, quint64 seed, qint64 steps, const QStringList 
 void Monkey::start()
 {
     m_clock.start();
-    scheduleNext(0);
+    if (const QString problem = m_invariants.problem(); !problem.isEmpty()) {
+        fail(0, problem);
+        windDown();
+        return;
+    }
+    scheduleNext();
 }
 
 QString Monkey::summary() const
@@ -93,7 +99,8 @@ QString Monkey::summary() const
     for (auto it = m_opened.cbegin(); it != m_opened.cend(); ++it)
         opened << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
     const Invariants::Tally &seen = m_invariants.tally();
-    return QStringLiteral("seed %1: %2 steps in %3 s (%4 steps/s), of which %5 s waiting for timers; deepest nesting %6; "
+    const DrillOracle::Tally &drills = m_invariants.drillTally();
+    return QStringLiteral("seed %1: %2 steps in %3 s (%4 steps/s), %5 s of clock time stepped; deepest nesting %6; "
                           "windows opened: %7; drill answers right %8, wrong %9, hints %10, \"si\" boxes %11; "
                           "Classic Mode cards %12, reveals %13, Play/Stop/close during a fill %14/%15/%16; "
                           "searches found %17; long pastes %18; windows closed mid-action %19")
@@ -104,9 +111,9 @@ QString Monkey::summary() const
             .arg(m_tally.waitedMs / 1000.0, 0, 'f', 1)
             .arg(m_deepest)
             .arg(opened.join(u", "))
-            .arg(seen.right)
-            .arg(seen.wrong)
-            .arg(seen.hints)
+            .arg(drills.right)
+            .arg(drills.wrong)
+            .arg(drills.hints)
             .arg(seen.siBoxes)
             .arg(seen.cards)
             .arg(seen.reveals)
@@ -120,10 +127,10 @@ QString Monkey::summary() const
 
 // -- driving ----------------------------------------------------------------
 
-void Monkey::scheduleNext(int delayMs)
+void Monkey::scheduleNext()
 {
     m_pending = true;
-    QTimer::singleShot(delayMs, this, &Monkey::step);
+    QTimer::singleShot(0, this, &Monkey::step);
 }
 
 // A nested event loop (a window's exec(), a message box, a context menu) has
@@ -131,7 +138,7 @@ void Monkey::scheduleNext(int delayMs)
 void Monkey::aboutToBlock()
 {
     if (m_depth > 0 && !m_pending)
-        scheduleNext(0);
+        scheduleNext();
 }
 
 void Monkey::step()
@@ -148,8 +155,6 @@ void Monkey::step()
     // Each step draws from a seed of its own: what a drill shows depends on
     // the seed and the step, not on how many cards Classic Mode drew before.
     KanaRandom::seed(KanaRandom::Generator::result_type(m_seed * 1000003u + quint64(step)));
-    m_nextDelay = 0;
-    m_clicks = 1;
 
     ++m_depth;
     m_deepest = std::max(m_deepest, m_depth);
@@ -160,11 +165,11 @@ void Monkey::step()
 
     if (m_failure.isEmpty()) {
         const bool settled = m_depth == 0 && front(m_main) == &m_main;
-        if (const QString wrong = m_invariants.check(step, m_clicks, settled); !wrong.isEmpty())
+        if (const QString wrong = m_invariants.check(step, settled); !wrong.isEmpty())
             fail(step, wrong);
     }
     if (!m_pending)
-        scheduleNext(m_nextDelay);
+        scheduleNext();
 }
 
 // After the last step (or a failure): close whatever is open, one window per
@@ -190,11 +195,11 @@ void Monkey::windDown()
             if (auto *dialog = qobject_cast<QDialog *>(top))
                 dialog->reject();
         }
-        scheduleNext(0);
+        scheduleNext();
         return;
     }
     if (m_depth > 0) {
-        scheduleNext(0);
+        scheduleNext();
         return;
     }
     if (!m_main.isVisible())
@@ -315,14 +320,18 @@ QList<Monkey::Choice> Monkey::choicesFor(QWidget *window)
 
 QList<Monkey::Choice> Monkey::drillChoices(TSimpleDrillFrm *drill)
 {
-    const DrillState &state = stateOf(twinOf(drill));
+    const Twin twin = twinOf(drill);
+    const auto answerButton = [](int i) { return QStringLiteral("RxSpeedButton%1").arg(i + 1); };
     return {
-        // The right answer, so that runs go on to new kana.
-        {12, [this, drill, &state] { return clickNamed(drill, DrillState::buttonName(state.TargetIdx())); }},
-        {14, [this, drill] { return clickNamed(drill, DrillState::buttonName(m_dice.below(KanaCount))); }},
+        // The button of the kana it sees, so that runs go on to new kana.
+        {12, [this, drill, twin, answerButton] {
+             const std::optional<int> kana = m_invariants.kanaOnDisplay(twin);
+             return clickNamed(drill, answerButton(kana ? *kana : m_dice.below(KanaFacts::Count)));
+         }},
+        {14, [this, drill, answerButton] { return clickNamed(drill, answerButton(m_dice.below(KanaFacts::Count))); }},
         {8, [this, drill] { return clickNamed(drill, QStringLiteral("Reset")); }},
         {6, [this, drill] { return clickNamed(drill, QStringLiteral("TakeHint")); }},
-        {8, [this, drill] { return clickNamed(drill, rowBoxName(m_dice.below(KanaRowCount))); }},
+        {8, [this, drill] { return clickNamed(drill, rowBoxName(m_dice.below(KanaFacts::Rows))); }},
         {2, [this, drill] { return clickNamed(drill, QStringLiteral("Exit")); }},
     };
 }
@@ -429,7 +438,6 @@ QString Monkey::doubleClickAt(QWidget *window, QPoint at)
         return QStringLiteral("no window to click");
     const QString did = QStringLiteral("double-click at %1,%2 in %3").arg(at.x()).arg(at.y()).arg(window->objectName());
     note(did);
-    m_clicks = 2;
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
     return did;
 }
@@ -510,8 +518,6 @@ QString Monkey::typeKeys(QWidget *window, const QString &text)
         return QStringLiteral("no window to type in");
     const QString did = QStringLiteral("type %1 characters into %2 (%3)").arg(text.size()).arg(focusName(), window->objectName());
     note(did);
-    // In a drill each typed key may give an answer or take the hint.
-    m_clicks = std::max(1, int(text.size()));
     QPointer<QWindow> guard(handle);
     for (qsizetype k = 0; k < text.size() && guard;) {
         const qsizetype length = text.at(k).isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
@@ -661,8 +667,7 @@ QString Monkey::resizeWindow(QWidget *window)
 }
 
 // Lets time pass until the quiz's next change: the next card, or the reveal
-// of the card on screen.  Never longer than a second, so that the monkey
-// does not sit out a fifteen-second card in one go: it does more meanwhile.
+// of the card on screen.
 QString Monkey::waitForTheQuiz(TClassicModeFrm *classic)
 {
     const CardSchedule &schedule = classic->schedule();
@@ -671,15 +676,44 @@ QString Monkey::waitForTheQuiz(TClassicModeFrm *classic)
         due = schedule.card().revealAt();
     if (!due)
         return letTimePass(m_dice.between(1, 60));
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*due - Clock::steady().now());
-    return letTimePass(int(std::clamp<qint64>(wait.count(), 0, MaxQuizWait)) + m_dice.between(1, 20));
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*due - m_time.now());
+    return letTimePass(int(std::max<qint64>(wait.count(), 0)) + m_dice.between(1, 20));
 }
 
 QString Monkey::letTimePass(int ms)
 {
-    m_nextDelay = ms;
+    const QString did = QStringLiteral("let %1 ms pass").arg(ms);
+    note(did);
+    m_time.advance(Clock::Duration(ms));
     m_tally.waitedMs += ms;
-    return QStringLiteral("let %1 ms pass").arg(ms);
+    fireDueTimers();
+    return did;
+}
+
+// The timers of the windows on screen go off as they would have meanwhile:
+// Classic Mode's for whatever its schedule has due (it catches up on every
+// moment passed), a drill's clock once if a second or more has passed.
+// Their real timers may go off too, and find nothing due.
+void Monkey::fireDueTimers()
+{
+    const auto fire = [](QTimer *timer) {
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+    };
+    for (QWidget *window : otherWindows(m_main)) {
+        if (auto *classic = qobject_cast<TClassicModeFrm *>(window)) {
+            auto *timer = child<QTimer>(classic, QLatin1StringView("TGioco"));
+            const std::optional<Clock::TimePoint> due = classic->schedule().nextDeadline();
+            if (timer->isActive() && due && *due <= m_time.now())
+                fire(timer);
+        } else if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window)) {
+            auto *timer = child<QTimer>(drill, QLatin1StringView("Tempo"));
+            if (timer->isActive() && m_time.now() >= m_nextTempoTick) {
+                fire(timer);
+                m_nextTempoTick = m_time.now() + Clock::Duration(1000);
+            }
+        }
+    }
 }
 
 // The part of a window on screen: the platform may keep a window that was

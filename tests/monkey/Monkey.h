@@ -32,7 +32,9 @@ class TSimpleForm;
 // for a user.  A command shows its window with exec(); when a step opens such
 // a nested loop and the loop waits for input, the next step runs inside it,
 // and so on inside any loop opened from there.  Time passes as steps that
-// only wait, so the windows' timers go off as they do for a user.
+// only wait: they step the clock that the drills and Classic Mode run on and
+// let the windows' timers go off for what fell due, so a fifteen-second card
+// costs no fifteen seconds of the run.
 //
 // The first thing found wrong ends the run: the monkey closes every window
 // again and reports the seed, the step and the steps before it.
@@ -42,7 +44,10 @@ class Monkey : public QObject
 
 public:
     // Checks Qt's warnings too: whatever lands in `warnings` is a fault.
-    Monkey(TSimpleForm &main, quint64 seed, qint64 steps, const QStringList &warnings);
+    // `clock` is the one the drills and Classic Mode run on; the monkey steps
+    // it.  `artworkDir` holds the pictures the windows must show.
+    Monkey(TSimpleForm &main, ManualClock &clock, quint64 seed, qint64 steps, const QStringList &warnings,
+           const QString &artworkDir);
 
     void start();
 
@@ -62,7 +67,7 @@ private:
     };
 
     // Driving.
-    void scheduleNext(int delayMs);
+    void scheduleNext();
     void aboutToBlock();
     void step();
     void windDown();
@@ -99,6 +104,7 @@ private:
     QString resizeWindow(QWidget *window);
     QString waitForTheQuiz(TClassicModeFrm *classic);
     QString letTimePass(int ms);
+    void fireDueTimers();
 
     static QRect onScreen(const QWidget *window);
     QPoint randomPoint(const QWidget *window);
@@ -106,6 +112,8 @@ private:
     Qt::KeyboardModifiers randomModifiers();
 
     TSimpleForm &m_main;
+    ManualClock &m_time;
+    Clock::TimePoint m_nextTempoTick{};
     const quint64 m_seed;
     const qint64 m_steps;
     Dice m_dice;
@@ -119,8 +127,6 @@ private:
     int m_depth = 0;       // steps under way, one inside the other
     int m_deepest = 0;
     bool m_pending = false; // the next step is already on its way
-    int m_nextDelay = 0;
-    int m_clicks = 1;      // clicks the step makes
     int m_windDownTurns = 0;
     QString m_failure;
     std::deque<std::pair<qint64, QString>> m_recent;
