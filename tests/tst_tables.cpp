@@ -260,12 +260,15 @@ void TestTables::dismissingOpensNothing()
         QTest::keyClick(menu, Qt::Key_Escape);
     } else if (how == u"close") {
         menu->close();
-    } else if (how == u"handakuon") {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(handakuon).center());
     } else {
-        handakuon->trigger();
+        // A greyed item does nothing, the menu included: it stays open
+        // until the user leaves it.
+        if (how == u"handakuon")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(handakuon).center());
+        else
+            handakuon->trigger();
+        menu->hide();
     }
-    menu->hide();
     QTRY_VERIFY(!menu->isVisible());
     QCoreApplication::processEvents();
 
