@@ -60,6 +60,7 @@ private Q_SLOTS:
     void unknownBitmapName_data();
     void unknownBitmapName();
     void wallpaperEdgesArePlainField();
+    void darkWallpaperHasTheSameShapes();
     void tablesAreBlackOnWhite();
 
     void glyphAndIconSizes_data();
@@ -244,6 +245,8 @@ void TestArtwork::unknownBitmapName_data()
     QTest::newRow("resource path") << ":/bitmaps/SFONDO.bmp";
     QTest::newRow("trailing space") << "sfondo ";
     QTest::newRow("double size") << "sfondo@2x";
+    // The dark wallpaper lies beside the named ones but is none of them.
+    QTest::newRow("dark wallpaper") << "sfondo-dark";
 }
 
 void TestArtwork::unknownBitmapName()
@@ -270,6 +273,33 @@ void TestArtwork::wallpaperEdgesArePlainField()
         for (int x = 0; x < tile.width(); ++x)
             shape += tile.pixel(x, y) != field;
     QVERIFY(shape > 11 * 200);
+}
+
+void TestArtwork::darkWallpaperHasTheSameShapes()
+{
+    // The same tile and shapes in other colours: wherever the light tile
+    // leaves its field bare, so does the dark one, but for the faintest
+    // edge pixels, which round to the field in one palette and not in the
+    // other.
+    const QImage light = loadNamedBitmap(u"sfondo")->convertToFormat(QImage::Format_RGB32);
+    const QImage dark = loadArtwork(QStringLiteral(":/bitmaps/SFONDO-DARK.bmp"));
+    QCOMPARE(dark.size(), light.size());
+    QCOMPARE(dark.format(), QImage::Format_Indexed8);
+    const QImage darkRgb = dark.convertToFormat(QImage::Format_RGB32);
+    const QRgb lightField = qRgb(0xE2, 0xE7, 0xF1);
+    const QRgb darkField = darkRgb.pixel(0, 0);
+    QVERIFY(qGray(darkField) < 64);
+    int shapes = 0;
+    int differ = 0;
+    for (int y = 0; y < light.height(); ++y) {
+        for (int x = 0; x < light.width(); ++x) {
+            const bool lightShape = light.pixel(x, y) != lightField;
+            shapes += lightShape;
+            differ += lightShape != (darkRgb.pixel(x, y) != darkField);
+        }
+    }
+    QVERIFY(shapes > 11 * 200);
+    QVERIFY2(differ * 50 < shapes, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differ).arg(shapes)));
 }
 
 void TestArtwork::tablesAreBlackOnWhite()
@@ -369,7 +399,8 @@ void TestArtwork::everyPictureHasItsDoubleSize()
             ++checked;
         }
     }
-    QCOMPARE(checked, 2 * 46 + 5 + 9 + 2);
+    // The kana, the named bitmaps and the dark wallpaper, the glyphs, the icons.
+    QCOMPARE(checked, 2 * 46 + 5 + 1 + 9 + 2);
 }
 
 QTEST_MAIN(TestArtwork)

@@ -30,8 +30,9 @@ KanaSet writeKanaPictures(Output &out, const Fonts &fonts);
 // contact-sheet.png: every kana picture with its romaji, for reviewers.
 void writeContactSheet(Output &out, const Fonts &fonts, const KanaSet &kana);
 
-// The named bitmaps under bitmaps/.
-void writeWallpaper(Output &out, const Fonts &fonts);     // SFONDO.bmp
+// The named bitmaps under bitmaps/, and beside the wallpaper its dark twin,
+// which the program loads by its path rather than by a name.
+void writeWallpaper(Output &out, const Fonts &fonts);     // SFONDO.bmp, SFONDO-DARK.bmp
 void writeBlankPicture(Output &out);                      // EMPTY.bmp
 void writeGojuonTables(Output &out, const Fonts &fonts);  // HIRATAB.bmp, KATATAB.bmp
 void writeDakuonTable(Output &out, const Fonts &fonts);   // DAKUON.bmp

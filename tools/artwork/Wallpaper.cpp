@@ -10,8 +10,21 @@
 namespace {
 
 constexpr int Tile = 300;
-const QColor Field(0xE2, 0xE7, 0xF1);
-const QColor Fill(0xCD, 0xD6, 0xE1);
+
+// The colours of one look of the tile.
+struct Scheme
+{
+    QColor field;
+    QColor fill;
+    QColor outline;
+};
+
+// The pale tile every window has always had.
+const Scheme Light{QColor(0xE2, 0xE7, 0xF1), QColor(0xCD, 0xD6, 0xE1), Qt::white};
+// The same shapes for a dark desktop: a slate field, the shapes a shade
+// lighter with a faint rim.  Every colour stays dark enough for light text
+// to keep a contrast of well over 4.5 : 1 anywhere on the tile.
+const Scheme Dark{QColor(0x22, 0x27, 0x30), QColor(0x2D, 0x34, 0x40), QColor(0x3E, 0x47, 0x56)};
 
 struct Shape
 {
@@ -36,10 +49,10 @@ constexpr qreal ShapeSize = 37;   // the glyph's larger dimension
 constexpr qreal Swell = 3.5;      // rounds and fattens the strokes
 constexpr qreal Outline = 1.5;    // the white rim around each shape
 
-QImage drawWallpaper(const Fonts &fonts, int scale)
+QImage drawWallpaper(const Fonts &fonts, const Scheme &scheme, int scale)
 {
     QImage tile(Tile * scale, Tile * scale, QImage::Format_RGB32);
-    tile.fill(Field);
+    tile.fill(scheme.field);
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -51,13 +64,14 @@ QImage drawWallpaper(const Fonts &fonts, int scale)
         p.save();
         p.translate(shape.centre);
         p.rotate(shape.degrees);
-        // A wide white round pen first, then the fill colour's narrower one
-        // over it: what is left of the white is the outline.
-        p.setPen(QPen(Qt::white, Swell + 2 * Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::white);
+        // A wide round pen in the outline colour first, then the fill
+        // colour's narrower one over it: what is left of the first is the
+        // outline.
+        p.setPen(QPen(scheme.outline, Swell + 2 * Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(scheme.outline);
         p.drawPath(glyph);
-        p.setPen(QPen(Fill, Swell, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Fill);
+        p.setPen(QPen(scheme.fill, Swell, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(scheme.fill);
         p.drawPath(glyph);
         p.restore();
     }
@@ -70,5 +84,7 @@ QImage drawWallpaper(const Fonts &fonts, int scale)
 void writeWallpaper(Output &out, const Fonts &fonts)
 {
     out.saveWithDouble(QStringLiteral("bitmaps/SFONDO.bmp"),
-                       [&](int scale) { return drawWallpaper(fonts, scale); });
+                       [&](int scale) { return drawWallpaper(fonts, Light, scale); });
+    out.saveWithDouble(QStringLiteral("bitmaps/SFONDO-DARK.bmp"),
+                       [&](int scale) { return drawWallpaper(fonts, Dark, scale); });
 }
