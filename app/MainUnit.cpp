@@ -3,7 +3,6 @@
 
 #include "app/AboutUnt.h"
 #include "kana/Artwork.h"
-#include "kana/NamedBitmaps.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/Clock.h"
 #include "modes/SearchModeUnt.h"
@@ -150,7 +149,7 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     setFixedSize(ClientSize);
     placeAt(Position);
 
-    WallPaper() = namedBitmap(u"sfondo");
+    setWallPaperFromLook();
 }
 
 QAction *TSimpleForm::addCommand(const char *name, const QString &caption,
@@ -177,6 +176,7 @@ void TSimpleForm::buildLayout()
         label->setGeometry(spec.geometry);
         if (spec.keepsRightEdge)
             label->move(spec.geometry.right() + 1 - label->width(), spec.geometry.top());
+        addCaption(label);
     }
     for (const ButtonSpec &spec : Buttons) {
         auto *button = new FlatButton(this);
@@ -189,6 +189,7 @@ void TSimpleForm::buildLayout()
         button->setSpacing(GlyphSpacing);
         button->setDefaultAction((this->*spec.action)());
         button->setFocusPolicy(Qt::TabFocus);
+        addCaption(button);
         if (spec.action == &TSimpleForm::Tables)
             m_tablesButton = button;
     }

@@ -145,7 +145,7 @@ TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     setWindowTitle(QStringLiteral("Torvelin - Classic Mode"));
     setFont(UiFont::font());
     buildLayout();
-    resize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    setLaidOutSize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
     placeAt(Position);
 
     m_gioco = new QTimer(this);
@@ -155,7 +155,7 @@ TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     m_gioco->setTimerType(Qt::PreciseTimer);
     connect(m_gioco, &QTimer::timeout, this, &TClassicModeFrm::TGiocoTimer);
 
-    WallPaper() = namedBitmap(u"sfondo");
+    setWallPaperFromLook();
 }
 
 TClassicModeFrm::~TClassicModeFrm() = default;
@@ -179,17 +179,19 @@ void TClassicModeFrm::buildLayout()
     separator->setObjectName(QStringLiteral("Bevel1"));
     separator->setGeometry(SeparatorGeometry);
 
-    m_quizGrp = new FilledGroupBox(tr("Quiz option"), QColor(QuizGroupColour), this);
+    m_quizGrp = new FilledGroupBox(tr("Quiz option"), Look::field(QColor(QuizGroupColour)), this);
     m_quizGrp->setObjectName(QStringLiteral("QuizGrp"));
     m_quizGrp->setAccessibleName(m_quizGrp->title());
     m_quizGrp->setFont(UiFont::bold());
     m_quizGrp->setGeometry(QuizGroupGeometry);
+    addCaption(m_quizGrp);
 
     for (const LabelSpec &spec : Labels) {
         auto *label = new ShadowLabel(tr(spec.text), spec.inQuizGroup ? static_cast<QWidget *>(m_quizGrp) : this);
         label->setObjectName(QLatin1StringView(spec.name));
         label->setFont(UiFont::bold(spec.pixelSize));
         label->setGeometry(spec.geometry);
+        addCaption(label);
     }
 
     m_playTime = new QSpinBox(m_quizGrp);
@@ -224,7 +226,13 @@ void TClassicModeFrm::buildLayout()
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
         button->setToolTip(tr("Key: %1").arg(key.toString(QKeySequence::NativeText)));
+        addCaption(button);
     }
+}
+
+void TClassicModeFrm::lookChanged()
+{
+    m_quizGrp->setFill(Look::field(QColor(QuizGroupColour)));
 }
 
 void TClassicModeFrm::showEvent(QShowEvent *event)

@@ -45,6 +45,7 @@ public Q_SLOTS:
     void TGiocoTimer();
 
 protected:
+    void lookChanged() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -63,13 +63,13 @@ TSearchModeFrm::TSearchModeFrm(QWidget *parent)
 
     buildLayout();
     // The window may be resized; the controls keep their places.
-    resize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    setLaidOutSize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
     placeAt(Position);
 
     connect(m_edit, &QLineEdit::textChanged, this, &TSearchModeFrm::EditChange);
     m_edit->setFocus();
 
-    WallPaper() = namedBitmap(u"sfondo");
+    setWallPaperFromLook();
 }
 
 void TSearchModeFrm::buildLayout()
@@ -80,6 +80,7 @@ void TSearchModeFrm::buildLayout()
         label->setShadow(true);
         label->setFont(UiFont::bold());
         label->setGeometry(spec.geometry);
+        addCaption(label);
     }
 
     m_edit = new QLineEdit(this);

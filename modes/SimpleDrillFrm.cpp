@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
-#include "kana/NamedBitmaps.h"
 #include "modes/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/DrawKanaPicture.h"
@@ -79,8 +78,6 @@ constexpr int KiLeft = 207;
 constexpr int RowBoxLeft = 338;
 constexpr QSize RowBoxSize{13, 14};
 
-constexpr QRgb HintMark = qRgb(255, 0, 0);
-
 // Keys of their own for Start and for the hint; the hint's are no romaji
 // letter, so they never take part in a typed answer.
 constexpr QKeyCombination StartKeys[] = {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Return,
@@ -126,7 +123,6 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     // command that opened it instead.
     setAccessibleName(tr("Simple %1").arg(text(twin.title.text)));
     setFont(UiFont::font());
-    m_answerTextColour = palette().color(QPalette::WindowText);
 
     buildLeftColumn();
     buildRightColumn();
@@ -138,13 +134,13 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     m_tempo->setTimerType(Qt::PreciseTimer);
     connect(m_tempo, &QTimer::timeout, this, &TSimpleDrillFrm::TempoTimer);
 
-    resize(clientSizeForOuter(twin.outerSize, FrameStyle::Sizeable));
+    setLaidOutSize(clientSizeForOuter(twin.outerSize, FrameStyle::Sizeable));
     placeAt(twin.position);
 
     // Whatever an earlier window of this drill had on display is gone.
     m_state.dropQuestion();
 
-    WallPaper() = namedBitmap(u"sfondo");
+    setWallPaperFromLook();
     if (twin.firstPool == DrillTwin::FirstPool::OnCreate)
         BuildPool();
 }
@@ -167,6 +163,7 @@ void TSimpleDrillFrm::buildLeftColumn()
     // The title grows to its text, right and down, as it always has.
     title->setGeometry(QRect(m_twin.title.geometry.topLeft(),
                              m_twin.title.geometry.size().expandedTo(title->sizeHint())));
+    addCaption(title);
 
     m_panel = new QLabel(text(m_twin.panelCaption), this);
     m_panel->setObjectName(text(m_twin.panelName));
@@ -212,6 +209,7 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_timeLabel->setFont(UiFont::bold());
     m_timeLabel->setGeometry(TimeLabelGeometry);
     m_timeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    addCaption(m_timeLabel);
 
     const auto makeLine = [this](const char *name, int top) {
         auto *line = new Bevel(Bevel::Shape::HLine, this);
@@ -238,12 +236,7 @@ void TSimpleDrillFrm::buildLeftColumn()
     // Ctrl+Return and need not be named.
     m_reset->setToolTip(tr("Key: %1 or %2").arg(keyName(StartKeys[0]), keyName(StartKeys[1])));
     m_takeHint->setToolTip(tr("Key: %1 or %2").arg(QString(HintCharacter), keyName(HintKeys[0])));
-    if (m_twin.hintTextColour) {
-        QPalette pal = m_takeHint->palette();
-        pal.setColor(QPalette::Active, QPalette::ButtonText, QColor(*m_twin.hintTextColour));
-        pal.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(*m_twin.hintTextColour));
-        m_takeHint->setPalette(pal);
-    }
+    colourHintButton();
     // There is nothing to hint at until a kana is drawn.
     m_takeHint->setEnabled(false);
 
@@ -268,12 +261,12 @@ void TSimpleDrillFrm::buildRightColumn()
         button->setText(romajiText(*m_twin.answers, i));
         button->setAccessibleName(button->text());
         button->setFont(UiFont::bold());
-        button->setTextColor(m_answerTextColour);
         const int x = i == KiIndex ? KiLeft : ButtonLeft + RowPitch * entry.column;
         button->setGeometry(x, ButtonTop + RowPitch * entry.row, ButtonSize, ButtonSize);
         connect(button, &FlatButton::clicked, this, [this, button] { ButtonClick(button); });
         m_buttons[i] = button;
     }
+    colourAnswers();
 
     for (int r = 0; r < KanaRowCount; ++r) {
         const KanaRow &row = KanaRows[r];
@@ -361,8 +354,9 @@ void TSimpleDrillFrm::NextKana()
 {
     // A hint's marks belong to the question it was taken for, and so do the
     // letters typed towards it.
+    m_marked = nullptr;
+    colourAnswers();
     for (FlatButton *button : m_buttons) {
-        button->setTextColor(m_answerTextColour);
         QFont font = button->font();
         font.setUnderline(false);
         button->setFont(font);
@@ -380,6 +374,30 @@ void TSimpleDrillFrm::NextKana()
         m_takeHint->setEnabled(false);
     }
     m_panel->setAccessibleName(m_panel->text());
+}
+
+void TSimpleDrillFrm::colourAnswers()
+{
+    const Look::Captions colours = Look::captions();
+    for (FlatButton *button : m_buttons)
+        button->setTextColor(button == m_marked ? colours.mark : colours.text);
+}
+
+void TSimpleDrillFrm::colourHintButton()
+{
+    if (!m_twin.hintTextColour)
+        return;
+    const QColor colour = Look::onButton(QColor(*m_twin.hintTextColour));
+    QPalette pal = m_takeHint->palette();
+    pal.setColor(QPalette::Active, QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
+    m_takeHint->setPalette(pal);
+}
+
+void TSimpleDrillFrm::lookChanged()
+{
+    colourAnswers();
+    colourHintButton();
 }
 
 void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
@@ -420,7 +438,8 @@ void TSimpleDrillFrm::TakeHintClick()
     // Disabled or not, the button shows which one it would have been: in red,
     // and underlined for eyes that tell red from black poorly.  A screen
     // reader, which sees neither, is told in words.
-    target->setTextColor(QColor(HintMark));
+    m_marked = target;
+    colourAnswers();
     QFont font = target->font();
     font.setUnderline(true);
     target->setFont(font);

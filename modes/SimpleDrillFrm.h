@@ -91,6 +91,7 @@ Q_SIGNALS:
     void keyRefused();
 
 protected:
+    void lookChanged() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -108,6 +109,8 @@ private:
 
     void BuildPool();
     void NextKana();
+    void colourAnswers();
+    void colourHintButton();
     KanaRowSet tickedRows() const;
 
     bool typeKey(const QKeyEvent *event);
@@ -119,7 +122,8 @@ private:
 
     const DrillTwin &m_twin;
     DrillState &m_state;
-    QColor m_answerTextColour;
+    // The answer button the hint has turned red, until the next kana.
+    FlatButton *m_marked = nullptr;
     TypedAnswer m_typed;
     bool m_askingHint = false; // the "si" box is open
 

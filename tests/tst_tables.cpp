@@ -30,17 +30,19 @@ struct Opened
     QSize clientSize;
     QSize minimumSize;
     QSize maximumSize;
-    QPoint position;
+    QPoint position; // of the outer frame
     QSize wallPaperSize;
     QRect screen;
+    QMargins frame; // the window system's frame around the window
 };
 
-// Where the centring puts a window of the given size: the window is centred
-// with the size it has before it is shown, when no frame is known yet.
-QPoint centred(QSize size, QRect screen)
+// Where the centring puts the outer frame of a window of the given client
+// size: it is the frame, not the client area, that is centred.
+QPoint centred(QSize size, QRect screen, QMargins frame)
 {
-    return screen.topLeft() + QPoint(qMax(0, (screen.width() - size.width()) / 2),
-                                     qMax(0, (screen.height() - size.height()) / 2));
+    const QSize outer = size.grownBy(frame);
+    return screen.topLeft() + QPoint(qMax(0, (screen.width() - outer.width()) / 2),
+                                     qMax(0, (screen.height() - outer.height()) / 2));
 }
 
 // A picture with four differently coloured quarters, so a copy of it shows
@@ -161,6 +163,10 @@ void TestTables::init()
             opened.position = window->pos();
             opened.wallPaperSize = window->WallPaper().size();
             opened.screen = window->screen()->geometry();
+            const QRect frame = window->frameGeometry();
+            const QRect client = window->geometry();
+            opened.frame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                    frame.right() - client.right(), frame.bottom() - client.bottom());
             m_opened.append(opened);
             if (m_whileShown)
                 m_whileShown(window);
@@ -307,7 +313,7 @@ void TestTables::tableWindows()
     QCOMPARE(opened.wallPaperSize, clientSize);
     QCOMPARE(opened.minimumSize, clientSize);
     QCOMPARE(opened.maximumSize, clientSize);
-    QCOMPARE(opened.position, centred(clientSize, opened.screen));
+    QCOMPARE(opened.position, centred(clientSize, opened.screen, opened.frame));
     // Closing it freed it.
     QTRY_VERIFY(opened.window.isNull());
     QVERIFY(m_main->isEnabled());
@@ -341,7 +347,7 @@ void TestTables::clientSizeIsThePictureSize()
     QCOMPARE(opened.clientSize, pictureSize);
     QCOMPARE(opened.wallPaperSize, pictureSize);
     // Centred, but never above or left of the screen.
-    QCOMPARE(opened.position, centred(pictureSize, opened.screen));
+    QCOMPARE(opened.position, centred(pictureSize, opened.screen, opened.frame));
     QVERIFY(opened.position.x() >= opened.screen.left());
     QVERIFY(opened.position.y() >= opened.screen.top());
 
@@ -363,7 +369,7 @@ void TestTables::eachChoiceIsAFreshWindow()
     for (int k = 0; k < m_opened.size(); ++k) {
         QTRY_VERIFY(m_opened.at(k).window.isNull());
         QCOMPARE(m_opened.at(k).clientSize, sizes.at(k));
-        QCOMPARE(m_opened.at(k).position, centred(sizes.at(k), m_opened.at(k).screen));
+        QCOMPARE(m_opened.at(k).position, centred(sizes.at(k), m_opened.at(k).screen, m_opened.at(k).frame));
     }
     QVERIFY(m_main->findChildren<TTabShow *>().isEmpty());
 }

@@ -15,11 +15,16 @@ constexpr int CaptionPadding = 1; // the colour around the caption, clear of the
 FilledGroupBox::FilledGroupBox(const QString &title, const QColor &colour, QWidget *parent)
     : QGroupBox(title, parent)
 {
+    setFill(colour);
+    // The colour covers the strip of the caption above the frame too.
+    setAutoFillBackground(true);
+}
+
+void FilledGroupBox::setFill(const QColor &colour)
+{
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
-    // The colour covers the strip of the caption above the frame too.
-    setAutoFillBackground(true);
 }
 
 void FilledGroupBox::paintEvent(QPaintEvent *)

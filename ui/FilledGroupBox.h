@@ -14,6 +14,8 @@ class FilledGroupBox : public QGroupBox
 public:
     FilledGroupBox(const QString &title, const QColor &colour, QWidget *parent = nullptr);
 
+    void setFill(const QColor &colour);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -20,23 +20,48 @@ QSize clientSizeForOuter(QSize outer, FrameStyle style)
     return {outer.width() - 2 * border, outer.height() - 2 * border - CaptionHeight};
 }
 
+namespace {
+
+// The widths of the frame the window system draws around a window, none
+// until it has drawn one.
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // A window about to be shown has no frame yet; its owner's, which the
+    // window manager has drawn by now, is the frame it will get.  With no
+    // window manager both are empty and the client area is the outer frame.
+    QMargins frame = frameMargins(window);
+    if (frame.isNull() && window->parentWidget())
+        frame = frameMargins(window->parentWidget()->window());
     const QRect desktop = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(desktop.left() + qMax(0, (desktop.width() - outer.width()) / 2),
-                 desktop.top() + qMax(0, (desktop.height() - outer.height()) / 2));
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint corner(desktop.left() + qMax(0, (desktop.width() - outer.width()) / 2),
+                        desktop.top() + qMax(0, (desktop.height() - outer.height()) / 2));
+    // Placed by its client area: a frame position would leave the frame to
+    // Qt's guess of it.
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 TFormWallPapered::TFormWallPapered(QWidget *parent)
     : QDialog(parent)
 {
-    // A window of its own, with the usual caption buttons, also when it has
-    // an owner to be modal over.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // A window of its own, with the usual caption buttons.  One with an
+    // owner is a dialog to the window system: only then does Qt on X11 mark
+    // it transient for its owner, so that a window manager keeps it above
+    // the owner it blocks, and Wayland gives it its owner as parent.
+    setWindowFlags((parent ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(false);
@@ -79,6 +104,42 @@ QList<QPoint> TFormWallPapered::tileOrigins(QSize clientSize, QSize tileSize)
 void TFormWallPapered::placeAt(QPoint pos)
 {
     move(pos);
+}
+
+void TFormWallPapered::setLaidOutSize(QSize clientSize)
+{
+    setMinimumSize(clientSize);
+    resize(clientSize);
+}
+
+void TFormWallPapered::setWallPaperFromLook()
+{
+    m_wallPaperLook = Look::current();
+    setWallPaper(Look::wallpaper(*m_wallPaperLook));
+}
+
+void TFormWallPapered::addCaption(QWidget *caption)
+{
+    m_captions.append(caption);
+    Look::colourCaption(caption);
+}
+
+void TFormWallPapered::applyLook()
+{
+    if (m_wallPaperLook && *m_wallPaperLook != Look::current())
+        setWallPaperFromLook();
+    for (QWidget *caption : std::as_const(m_captions)) {
+        if (caption)
+            Look::colourCaption(caption);
+    }
+    lookChanged();
+}
+
+void TFormWallPapered::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (Look::isPaletteChange(event))
+        applyLook();
 }
 
 const QPixmap &TFormWallPapered::tilePixmap()

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Look.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
+
+#include <optional>
 
 // The frames the window layouts were drawn for: a classic 96-dpi desktop puts
 // a 3-pixel fixed or 4-pixel sizing border around the client area and a
@@ -16,9 +21,10 @@
 enum class FrameStyle { Fixed, Sizeable };
 QSize clientSizeForOuter(QSize outer, FrameStyle style);
 
-// Centres a top-level window on its screen: left = (screen width - window
-// width) div 2, top likewise, neither below 0.  Done by hand because without
-// a window manager Qt's own centring is off by the frame it guesses.
+// Centres a top-level window's outer frame on its screen: left = (screen
+// width - frame width) div 2, top likewise, neither below 0.  Done by hand
+// because Qt's own centring is off by the frame it guesses, with a window
+// manager and without one.
 void centreOnScreen(QWidget *window);
 
 // Every window but the About box is a TFormWallPapered: it owns one bitmap,
@@ -54,14 +60,37 @@ public:
     // Places the window so that its outer frame's top-left corner is at pos.
     void placeAt(QPoint pos);
 
+    // Gives a sizeable window the client size its controls were laid out
+    // for, and makes that its least size, so that shrinking it never cuts a
+    // control; it may still grow and be maximised.
+    void setLaidOutSize(QSize clientSize);
+
+    // Wears the wallpaper of the look the desktop's palette calls for, now
+    // and whenever that palette changes (see ui/Look.h).
+    void setWallPaperFromLook();
+
+    // A widget drawn on the wallpaper: it takes the look's caption colours,
+    // now and whenever the desktop's palette changes.
+    void addCaption(QWidget *caption);
+
 protected:
+    // Called after the wallpaper and the captions have taken a new look, for
+    // what a window colours by itself.
+    virtual void lookChanged() {}
+
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     const QPixmap &tilePixmap();
 
+    void applyLook();
+
     QImage m_wallPaper;
+    // The look whose wallpaper the window wears, while it follows the look.
+    std::optional<Look::Kind> m_wallPaperLook;
+    QList<QPointer<QWidget>> m_captions;
     // The tile as a pixmap, made again whenever the bitmap has changed: the
     // image's cache key moves with every change, also one made through the
     // reference WallPaper() hands out.
