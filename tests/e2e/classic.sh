@@ -6,19 +6,29 @@
 # card fills and see the pictures go blank at once and nothing more happen.
 source "$(dirname "$0")/lib.sh"
 
-# Screen positions (no window manager: a client area is where the program
-# puts it).  The main window's client is at 212,135, Classic Mode's at 223,230.
-CLASSIC_BUTTON="296 323"  # "Classic Mode", client 24,176 121x25
-PLAY_TIME_FIELD="290 380" # QTime, client 48,139 57x22
-PLAY_BUTTON="515 362"     # BGioca, client 264,122 57x20
-STOP_BUTTON="515 387"     # BStop, client 264,147 57x20
-HIRA_PICTURE="60x60+264+239"
-KATA_PICTURE="60x60+483+239"
-ROMAJI_TEXT="69x17+369+288"   # inside the edit's frame
-GAUGE_INSIDE="127x47+344+351" # inside the gauge's border
+# Client places: the "Classic Mode" button of the main window, then Classic
+# Mode's controls (the window opens at 223,230, its frame's corner).
+CLASSIC_BUTTON="84 188"   # "Classic Mode", client 24,176 121x25
+PLAY_TIME_FIELD="67 150"  # QTime, client 48,139 57x22
+PLAY_BUTTON="292 132"     # BGioca, client 264,122 57x20
+STOP_BUTTON="292 157"     # BStop, client 264,147 57x20
+HIRA_PICTURE="60x60+41+9"
+KATA_PICTURE="60x60+260+9"
+ROMAJI_TEXT="69x17+146+58"   # inside the edit's frame
+GAUGE_INSIDE="127x47+121+121" # inside the gauge's border
+SILVER_BANDS="45 39 264 39"   # in the blank pictures' silver band
+
+# A region or a point of Classic Mode, moved to where its client area is on
+# screen; a click on a point of the main window or of Classic Mode.
+at() {
+    local size=${1%%+*} rest=${1#*+}
+    echo "$size+$((CX + ${rest%%+*}))+$((CY + ${rest#*+}))"
+}
+click_main() { e2e_click $((MX + $1)) $((MY + $2)); }
+click_classic() { e2e_click $((CX + $1)) $((CY + $2)); }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-black_in_gauge() { e2e_count_colour "$1" "$GAUGE_INSIDE" "#000000" 20; }
+black_in_gauge() { e2e_count_colour "$1" "$(at $GAUGE_INSIDE)" "#000000" 20; }
 
 # True once the region of a fresh screenshot differs from (or, with "same",
 # equals) the region of the given one.
@@ -26,25 +36,39 @@ shot_differs() { e2e_shot poll >/dev/null; e2e_regions_differ "$1" poll "$2"; }
 shot_same() { e2e_shot poll >/dev/null; ! e2e_regions_differ "$1" poll "$2"; }
 
 e2e_start "$1"
+read -r MX MY _ <<<"$(e2e_geometry "$E2E_MAIN")"
 # shellcheck disable=SC2086
-e2e_click $CLASSIC_BUTTON
+click_main $CLASSIC_BUTTON
 classic=$(e2e_wait_window '^Torvelin - Classic Mode$')
 e2e_expect_geometry "$classic" "223 230 358 184"
+e2e_expect_transient "$classic" "$E2E_MAIN"
+read -r CX CY _ <<<"$(e2e_geometry "$classic")"
+HIRA_PICTURE=$(at $HIRA_PICTURE)
+KATA_PICTURE=$(at $KATA_PICTURE)
+ROMAJI_TEXT=$(at $ROMAJI_TEXT)
 
 # Opened stopped: both pictures blank, the romaji empty, the gauge at 0 %.
 e2e_shot opened >/dev/null
-e2e_expect_pixel opened 268 269 "#C0C0C0" 24 # the silver band of "empty"
-e2e_expect_pixel opened 487 269 "#C0C0C0" 24
+read -r hx hy kx ky <<<"$SILVER_BANDS"
+e2e_expect_pixel opened $((CX + hx)) $((CY + hy)) "#C0C0C0" 24
+e2e_expect_pixel opened $((CX + kx)) $((CY + ky)) "#C0C0C0" 24
+# The labels stand in the caption colour: "Romanji", and "Play time" on the
+# group's fill.
+caption=$(e2e_look_colour caption)
+for region in "58x16+151+32" "52x13+49+126"; do
+    strokes=$(e2e_count_colour opened "$(at $region)" "$caption" 12)
+    [ "$strokes" -gt 25 ] || e2e_fail "only $strokes pixels of caption colour in $region"
+done
 empty_gauge=$(black_in_gauge opened)
 
 # shellcheck disable=SC2086
-e2e_click $PLAY_TIME_FIELD
+click_classic $PLAY_TIME_FIELD
 e2e_key ctrl+a
 e2e_type 8
 
 started=$(now_ms)
 # shellcheck disable=SC2086
-e2e_click $PLAY_BUTTON
+click_classic $PLAY_BUTTON
 e2e_shot after-play >/dev/null
 e2e_regions_differ opened after-play "$HIRA_PICTURE" && e2e_fail "a card came at once on Play"
 
@@ -75,7 +99,7 @@ full=$(black_in_gauge revealed)
 # the pictures at once.
 e2e_poll 6 shot_same opened "$ROMAJI_TEXT" || e2e_fail "no second card came"
 # shellcheck disable=SC2086
-e2e_click $STOP_BUTTON
+click_classic $STOP_BUTTON
 e2e_shot stopped >/dev/null
 for region in "$HIRA_PICTURE" "$KATA_PICTURE" "$ROMAJI_TEXT"; do
     e2e_regions_differ opened stopped "$region" && e2e_fail "Stop did not blank $region at once"
@@ -87,7 +111,7 @@ stopped_gauge=$(black_in_gauge stopped)
 # has changed.
 sleep 10.5
 e2e_shot later >/dev/null
-for region in "$HIRA_PICTURE" "$KATA_PICTURE" "$ROMAJI_TEXT" "$GAUGE_INSIDE"; do
+for region in "$HIRA_PICTURE" "$KATA_PICTURE" "$ROMAJI_TEXT" "$(at $GAUGE_INSIDE)"; do
     e2e_regions_differ stopped later "$region" && e2e_fail "$region changed after Stop"
 done
 

@@ -6,11 +6,10 @@
 # clock and the counters change on screen.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
+read -r MAIN_X MAIN_Y _ <<<"$(e2e_geometry "$E2E_MAIN")"
+MARK=$(e2e_look_colour mark)
 
-MAIN_X=212
-MAIN_Y=135
-
-# Client places of the drill's controls (the window has no frame here).
+# Client places of the drill's controls.
 START_X=44;  START_Y=308
 EXIT_X=124;  EXIT_Y=308
 HINT_X=84;   HINT_Y=344
@@ -29,25 +28,29 @@ at() {
 }
 click_at() { e2e_click $((WX + $1)) $((WY + $2)); }
 
-# The screen point of the first pure-red pixel in the answer grid, or
-# nothing when no button is red.
+# The screen point of the first pixel in the answer grid in the hint's red,
+# or nothing when no button is red.
 red_in_grid() {
     "$E2E_CONVERT" "$E2E_DIR/$1.png" -crop "$(at $GRID)" +repage \
-        -fuzz 12% -fill '#FF0000' -opaque '#FF0000' txt:- |
+        -fuzz 12% -fill '#FF0000' -opaque "$MARK" txt:- |
         awk -F'[,: ]+' '/#FF0000/ && !found { print $1, $2; found = 1 }'
 }
 
 drill() {
-    local twin=$1 button_y=$2 title=$3
-    WX=$4 WY=$5
-    local size=$6
+    local twin=$1 button_y=$2 title=$3 place=$4 size=$5
 
     e2e_log "$twin: open from the main window"
     e2e_click $((MAIN_X + 84)) $((MAIN_Y + button_y))
     local id
     id=$(e2e_wait_window "^$title")
-    e2e_expect_geometry "$id" "$WX $WY $size"
+    e2e_expect_geometry "$id" "$place $size"
+    e2e_expect_transient "$id" "$E2E_MAIN"
+    read -r WX WY _ <<<"$(e2e_geometry "$id")"
     e2e_shot "$twin-1-opened" >/dev/null
+    # The romaji of the answer buttons stand in the caption colour.
+    local strokes
+    strokes=$(e2e_count_colour "$twin-1-opened" "$(at $GRID)" "$(e2e_look_colour caption)" 12)
+    [ "$strokes" -gt 500 ] || e2e_fail "$twin: only $strokes pixels of caption colour in the answer grid"
 
     e2e_log "$twin: Start"
     click_at $START_X $START_Y
@@ -72,6 +75,7 @@ drill() {
         e2e_poll 5 bash -c "xdotool search --onlyvisible --name '^Torvelin$' | grep -vx '$E2E_MAIN'" \
             || e2e_fail "katakana: the hint showed no message box"
         box=$(xdotool search --onlyvisible --name '^Torvelin$' | grep -vx "$E2E_MAIN" | head -n 1)
+        e2e_expect_transient "$box" "$id"
         sleep 0.3
         e2e_shot "$twin-4-asked" >/dev/null
         [ -z "$(red_in_grid "$twin-4-asked")" ] || e2e_fail "katakana: the button turned red before the box went"
@@ -111,7 +115,7 @@ drill() {
     e2e_wait_gone "^$title"
 }
 
-drill hiragana 64 SimpleHiraModeFrm 289 122 "367 360"
-drill katakana 120 SimpleKataModeFrm 360 176 "367 359"
+drill hiragana 64 SimpleHiraModeFrm "289 122" "367 360"
+drill katakana 120 SimpleKataModeFrm "360 176" "367 359"
 
 e2e_done

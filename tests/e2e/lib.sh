@@ -146,6 +146,21 @@ e2e_wait_gone() {
         || e2e_fail "window '$pattern' is still there"
 }
 
+# Prints a colour of the look the test runs in, as #RRGGBB: "field" (the
+# wallpaper's bare field), "caption" (text drawn on the wallpaper) or "mark"
+# (the hint's red on an answer button).
+e2e_look_colour() {
+    case "$E2E_LOOK:$1" in
+    :field) echo "#E2E7F1" ;;
+    :caption) echo "#000000" ;;
+    :mark) echo "#FF0000" ;;
+    dark:field) echo "#222730" ;;
+    dark:caption) echo "#F2F4F8" ;;
+    dark:mark) echo "#FF6B6B" ;;
+    *) e2e_fail "no colour '$1' in the look '$E2E_LOOK'" ;;
+    esac
+}
+
 # Prints "x y width height" of a window's client area on screen.
 e2e_geometry() {
     xwininfo -id "$1" | awk '
@@ -231,6 +246,15 @@ e2e_regions_differ() {
     max=$("$E2E_CONVERT" "$E2E_DIR/$a.png" "$E2E_DIR/$b.png" -crop "$geometry" +repage \
         -compose difference -composite -format '%[fx:maxima]' info:)
     awk -v m="$max" 'BEGIN { exit !(m > 0) }'
+}
+
+# Fails unless the window manager is told (WM_TRANSIENT_FOR) that a window
+# belongs to its owner.
+e2e_expect_transient() {
+    local id=$1 owner=$2 for
+    for=$(xprop -id "$id" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+    [ -n "$for" ] && [ "$((for))" -eq "$owner" ] \
+        || e2e_fail "window $id is transient for '${for:-nothing}', not for $owner"
 }
 
 # Waits for the program to end and checks its exit status.

@@ -10,8 +10,8 @@
 source "$(dirname "$0")/lib.sh"
 
 exe=$1
-main_x=212
-main_y=135
+# Where the main window's client area is on screen.
+main_origin() { read -r main_x main_y _ <<<"$(e2e_geometry "$E2E_MAIN")"; }
 
 restart() {
     kill "$E2E_APP_PID"
@@ -20,6 +20,7 @@ restart() {
     # already stand where the next click goes.
     xdotool mousemove 0 0
     e2e_start_app "$exe"
+    main_origin
 }
 
 # Clicks the centre of a main-window button given by its client rectangle.
@@ -37,17 +38,17 @@ expect_colour_count() {
 }
 
 e2e_start "$exe"
+main_origin
 
 # --- Search --------------------------------------------------------------
-search_x=272
-search_y=139
-hira_frame="60x60+$((search_x + 80 + 1))+$((search_y + 8 + 1))"
-kata_frame="60x60+$((search_x + 152 + 2))+$((search_y + 8 + 1))"
-
 click_main_button 200 32 89 25
 search=$(e2e_wait_window '^Search Mode$')
 # 228 x 117 outside a 4-pixel sizing border and a 19-pixel caption.
-e2e_expect_geometry "$search" "$search_x $search_y 220 90"
+e2e_expect_geometry "$search" "272 139 220 90"
+e2e_expect_transient "$search" "$E2E_MAIN"
+read -r search_x search_y _ <<<"$(e2e_geometry "$search")"
+hira_frame="60x60+$((search_x + 80 + 1))+$((search_y + 8 + 1))"
+kata_frame="60x60+$((search_x + 152 + 2))+$((search_y + 8 + 1))"
 e2e_shot search-open >/dev/null
 for frame in "$hira_frame" "$kata_frame"; do
     expect_colour_count search-open "$frame" "#C10000" 12 150
@@ -82,13 +83,16 @@ open_table() {
 }
 
 check_table() {
-    local name=$1 n=$2 width=$3 height=$4 table x y
+    local name=$1 n=$2 width=$3 height=$4 table x y left right top bottom
     restart
     open_table "$n"
     table=$(e2e_wait_window '^Visualizzazione Tabelle$')
-    x=$(((1024 - width) / 2))
-    y=$(((768 - height) / 2))
-    e2e_expect_geometry "$table" "$x $y $width $height"
+    # The outer frame is centred; without a window manager it is the client.
+    read -r left right top bottom <<<"$(e2e_frame_extents "$table")"
+    e2e_expect_geometry "$table" \
+        "$(((1024 - width - left - right) / 2)) $(((768 - height - top - bottom) / 2)) $width $height"
+    e2e_expect_transient "$table" "$E2E_MAIN"
+    read -r x y _ <<<"$(e2e_geometry "$table")"
     e2e_shot "table-$name" >/dev/null
     # The picture fills the window: black or dark lettering on white, not
     # the plain window colour.
