@@ -91,7 +91,8 @@ done
 e2e_regions_differ opened fill-3 "$ROMAJI_TEXT" && e2e_fail "the romaji came before the fill ended"
 
 e2e_poll 12 shot_differs opened "$ROMAJI_TEXT" || e2e_fail "the romaji was not revealed"
-e2e_shot revealed >/dev/null
+# The shot that saw the romaji: a later one could already show the next card.
+cp "$E2E_DIR/poll.png" "$E2E_DIR/revealed.png"
 full=$(black_in_gauge revealed)
 [ "$full" -gt $((127 * 47 * 9 / 10)) ] || e2e_fail "the gauge is not full at the reveal ($full black pixels)"
 
