@@ -48,5 +48,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # instead of linked; Debian ships the X11 one in libqt6gui6, which the
 # executable links, so the list needs nothing added by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# On a Wayland desktop Qt needs its Wayland platform plugin, which Debian
+# ships apart; without it the program still runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)
