@@ -160,6 +160,9 @@ void TSimpleDrillFrm::buildLeftColumn()
     auto *title = new ShadowLabel(text(m_twin.title.text), this);
     title->setObjectName(text(m_twin.title.name));
     title->setFont(UiFont::bold(UiFont::Large));
+    // Drawn on the wallpaper like every transparent label, so it has the
+    // same shadow.
+    title->setShadow(true);
     // The title grows to its text, right and down, as it always has.
     title->setGeometry(QRect(m_twin.title.geometry.topLeft(),
                              m_twin.title.geometry.size().expandedTo(title->sizeHint())));

@@ -446,6 +446,8 @@ void TestDrillWindows::leftColumn()
     QVERIFY(control);
     const bool title = qobject_cast<ShadowLabel *>(control);
     if (title) {
+        // The title stands on the wallpaper, lifted off it by the shadow.
+        QVERIFY(static_cast<ShadowLabel *>(control)->hasShadow());
         // A title grows right and down to hold its text.
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size().expandedTo(geometry.size()), control->size());
