@@ -5,6 +5,7 @@
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "modes/PlayTimeBox.h"
 #include "ui/Bevel.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FilledGroupBox.h"
@@ -194,7 +195,7 @@ void TClassicModeFrm::buildLayout()
         addCaption(label);
     }
 
-    m_playTime = new QSpinBox(m_quizGrp);
+    m_playTime = new PlayTimeBox(m_quizGrp);
     m_playTime->setObjectName(QStringLiteral("QTime"));
     m_playTime->setAccessibleName(tr("Play time"));
     m_playTime->setRange(CardSchedule::MinPlayTime, CardSchedule::MaxPlayTime);
@@ -293,9 +294,8 @@ void TClassicModeFrm::BStopClick()
 
 void TClassicModeFrm::TGiocoTimer()
 {
-    // The spin box holds only values within its range; text typed but not
-    // yet accepted is not its value.  So a card never sees a play time
-    // outside 1 to 15.
+    // The play-time box reads what is typed in it at once, always within
+    // 1 to 15.
     m_schedule.setPlayTime(m_playTime->value());
     m_schedule.timerFired();
     armTimer();

@@ -11,9 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -287,33 +290,54 @@ void TestClassicMode::opensStoppedAndBlank()
 void TestClassicMode::typedPlayTimeStaysInRange_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
     QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("refused");
 
-    // Typed over the whole text "7".  What cannot become a number from 1 to
-    // 15 is refused as it is typed; what might still become one is not taken.
-    QTest::newRow("0") << "0" << 7;
-    QTest::newRow("20") << "20" << 2;
-    QTest::newRow("16") << "16" << 1;
-    QTest::newRow("99") << "99" << 9;
-    QTest::newRow("-5") << "-5" << 5;
-    QTest::newRow("letters") << "ab" << 7;
-    QTest::newRow("15") << "15" << 15;
-    QTest::newRow("1") << "1" << 1;
+    // Typed (or pasted) over the whole text "7"; the next card takes what
+    // the box holds at once, and leaving the box shows that value.  A whole
+    // number is clamped into 1 to 15; anything else reads as 1.
+    const QString decimalPoint = QLocale().decimalPoint();
+    QTest::newRow("emptied") << "" << false << 1 << 0;
+    QTest::newRow("0") << "0" << false << 1 << 0;
+    QTest::newRow("20") << "20" << false << 15 << 0;
+    QTest::newRow("-5") << "-5" << false << 1 << 0;
+    QTest::newRow("1.5") << "1" + decimalPoint + "5" << false << 1 << 0;
+    QTest::newRow("sign only") << "+" << false << 1 << 0;
+    QTest::newRow("15") << "15" << false << 15 << 0;
+    QTest::newRow("012") << "012" << false << 12 << 0;
+    // Letters are refused one by one, so the selected "7" stays.
+    QTest::newRow("abc") << "abc" << false << 7 << 3;
+    QTest::newRow("1,000 digits pasted") << QString(1000, u'9') << true << 15 << 0;
+    QTest::newRow("pasted with letters") << "12ab" << true << 7 << 1;
 }
 
 void TestClassicMode::typedPlayTimeStaysInRange()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, pasted);
     QFETCH(int, taken);
+    QFETCH(int, refused);
 
     Fixture f;
     QApplication::setActiveWindow(f.window);
     QVERIFY(QTest::qWaitForWindowActive(f.window));
     QSpinBox *spin = f.playTime();
+    auto *edit = spin->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QSignalSpy refusals(edit, &QLineEdit::inputRejected);
     spin->setValue(7);
     spin->setFocus();
     spin->selectAll();
-    QTest::keyClicks(spin, typed);
+    if (typed.isEmpty()) {
+        QTest::keyClick(spin, Qt::Key_Delete);
+    } else if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(spin, typed);
+    }
+    QCOMPARE(refusals.size(), refused);
 
     // Play does not take the focus, so the card reads the spin box while
     // the typed text is still in it.
