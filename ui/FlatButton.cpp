@@ -17,8 +17,10 @@ FlatButton::FlatButton(QWidget *parent)
 
 bool FlatButton::event(QEvent *event)
 {
-    // The action's caption is already on the button: no tip repeats it.
-    if (event->type() == QEvent::ToolTip) {
+    // setDefaultAction() gives the button its action's tip, which is the
+    // caption unless the action has a tip of its own: no tip repeats what
+    // the button already says.
+    if (event->type() == QEvent::ToolTip && toolTip() == text()) {
         event->ignore();
         return true;
     }
