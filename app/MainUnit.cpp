@@ -109,7 +109,7 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     // The main window ends the program when it closes; main() owns it.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
     m_simphira = addCommand("Simphira", tr("Simple Hiragana"), &TSimpleForm::SimphiraExecute);
     m_simpkata = addCommand("Simpkata", tr("Simple Katakana"), &TSimpleForm::SimpkataExecute);
@@ -146,7 +146,7 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     // so that the first Tab reaches the first button and no button is
     // pressed by a Space the user did not aim at it.
     setFocus(Qt::OtherFocusReason);
-    setFixedSize(ClientSize);
+    setLaidOutSize(ClientSize);
     placeAt(Position);
 
     setWallPaperFromLook();

@@ -73,7 +73,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
             // The client area takes the picture's size, so the table shows
             // whole with no margin whatever frame the desktop draws.
             const QSize size = picture->deviceIndependentSize().toSize();
-            window->setFixedSize(size);
+            window->setLaidOutSize(size);
             if (window->size() == size) {
                 window->setWallPaper(*picture);
                 sized = true;

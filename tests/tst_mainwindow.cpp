@@ -79,7 +79,10 @@ void TestMainWindow::windowLayout()
     QCOMPARE(form.objectName(), QStringLiteral("SimpleForm"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Torvelin"));
     QCOMPARE(form.size(), QSize(303, 232));
-    QCOMPARE(form.minimumSize(), form.maximumSize()); // not resizable
+    // Never smaller than laid out, but it may be maximised.
+    QCOMPARE(form.minimumSize(), QSize(303, 232));
+    QVERIFY(form.maximumSize().width() > 303 && form.maximumSize().height() > 232);
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(form.pos(), QPoint(212, 135));
     QCOMPARE(form.WallPaper().size(), QSize(300, 300));
     // Only the picture buttons take the keyboard focus, and a click gives

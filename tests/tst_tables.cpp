@@ -307,12 +307,12 @@ void TestTables::tableWindows()
     QVERIFY(opened.modal);
     QCOMPARE(opened.title, QStringLiteral("Visualizzazione Tabelle"));
     QCOMPARE(opened.accessibleName, accessibleName);
-    // The client area is the picture, whatever frame the desktop draws, and
-    // cannot be dragged to another size.
+    // The client area is the picture, whatever frame the desktop draws; it
+    // never gets smaller, but the window may be maximised.
     QCOMPARE(opened.clientSize, clientSize);
     QCOMPARE(opened.wallPaperSize, clientSize);
     QCOMPARE(opened.minimumSize, clientSize);
-    QCOMPARE(opened.maximumSize, clientSize);
+    QVERIFY(opened.maximumSize.width() > clientSize.width() && opened.maximumSize.height() > clientSize.height());
     QCOMPARE(opened.position, centred(clientSize, opened.screen, opened.frame));
     // Closing it freed it.
     QTRY_VERIFY(opened.window.isNull());
@@ -385,6 +385,9 @@ void TestTables::maximisingTilesThePicture()
         window->showMaximized();
         QTRY_VERIFY(window->width() > 2 * size.width() && window->height() > 2 * size.height());
         seen = window->grab().toImage();
+        // Restoring brings back the picture's size.
+        window->showNormal();
+        QTRY_COMPARE(window->size(), size);
     };
     choose("Hiragana1");
     QCOMPARE(m_opened.size(), 1);

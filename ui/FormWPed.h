@@ -60,9 +60,13 @@ public:
     // Places the window so that its outer frame's top-left corner is at pos.
     void placeAt(QPoint pos);
 
-    // Gives a sizeable window the client size its controls were laid out
-    // for, and makes that its least size, so that shrinking it never cuts a
-    // control; it may still grow and be maximised.
+    // Gives a window the client size its controls were laid out for, and
+    // makes that its least size, so that shrinking it never cuts a control;
+    // it may still grow and be maximised, and restoring brings this size
+    // back.  Also the windows with a single fixed border take it: their
+    // border can be dragged larger too, since Qt has no flag against it and
+    // openbox offers no maximise to a window whose Motif hints forbid
+    // resizing.
     void setLaidOutSize(QSize clientSize);
 
     // Wears the wallpaper of the look the desktop's palette calls for, now
