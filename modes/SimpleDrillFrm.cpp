@@ -3,6 +3,7 @@
 
 #include "modes/DrillState.h"
 #include "ui/Bevel.h"
+#include "ui/ColouredCaptionButton.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
@@ -222,8 +223,8 @@ void TSimpleDrillFrm::buildLeftColumn()
     makeLine(m_twin.upperLineName, UpperLineTop);
     makeLine(m_twin.lowerLineName, LowerLineTop);
 
-    const auto makePush = [this](const PushSpec &spec, void (TSimpleDrillFrm::*handler)()) {
-        auto *button = new QPushButton(tr(spec.caption), this);
+    const auto setUpPush = [this](QPushButton *button, const PushSpec &spec, void (TSimpleDrillFrm::*handler)()) {
+        button->setText(tr(spec.caption));
         button->setObjectName(text(spec.name));
         button->setAccessibleName(button->text());
         button->setGeometry(spec.geometry);
@@ -232,9 +233,10 @@ void TSimpleDrillFrm::buildLeftColumn()
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    m_reset = makePush(StartButton, &TSimpleDrillFrm::ResetClick);
-    m_exit = makePush(ExitButton, &TSimpleDrillFrm::ExitClick);
-    m_takeHint = makePush(HintButton, &TSimpleDrillFrm::TakeHintClick);
+    m_reset = setUpPush(new QPushButton(this), StartButton, &TSimpleDrillFrm::ResetClick);
+    m_exit = setUpPush(new QPushButton(this), ExitButton, &TSimpleDrillFrm::ExitClick);
+    m_takeHint = new ColouredCaptionButton(QString(), this);
+    setUpPush(m_takeHint, HintButton, &TSimpleDrillFrm::TakeHintClick);
     // Only the keys of Start itself: Ctrl+Enter is the keypad's twin of
     // Ctrl+Return and need not be named.
     m_reset->setToolTip(tr("Key: %1 or %2").arg(keyName(StartKeys[0]), keyName(StartKeys[1])));
@@ -390,11 +392,7 @@ void TSimpleDrillFrm::colourHintButton()
 {
     if (!m_twin.hintTextColour)
         return;
-    const QColor colour = Look::onButton(QColor(*m_twin.hintTextColour));
-    QPalette pal = m_takeHint->palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, colour);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
-    m_takeHint->setPalette(pal);
+    m_takeHint->setCaptionColour(Look::onButton(QColor(*m_twin.hintTextColour)));
 }
 
 void TSimpleDrillFrm::lookChanged()

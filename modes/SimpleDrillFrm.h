@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class ColouredCaptionButton;
 class DrillState;
 class FlatButton;
 class ImageControl;
@@ -135,7 +136,7 @@ private:
     QLabel *m_timeLabel = nullptr;
     QPushButton *m_reset = nullptr;
     QPushButton *m_exit = nullptr;
-    QPushButton *m_takeHint = nullptr;
+    ColouredCaptionButton *m_takeHint = nullptr;
     QTimer *m_tempo = nullptr;
     std::array<FlatButton *, KanaCount> m_buttons{};
     std::array<QCheckBox *, KanaRowCount> m_rowBoxes{};

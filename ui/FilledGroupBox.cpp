@@ -14,22 +14,21 @@ constexpr int CaptionPadding = 1; // the colour around the caption, clear of the
 
 FilledGroupBox::FilledGroupBox(const QString &title, const QColor &colour, QWidget *parent)
     : QGroupBox(title, parent)
+    , m_colour(colour)
 {
-    setFill(colour);
-    // The colour covers the strip of the caption above the frame too.
-    setAutoFillBackground(true);
 }
 
 void FilledGroupBox::setFill(const QColor &colour)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
+    m_colour = colour;
+    update();
 }
 
 void FilledGroupBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The colour covers the strip of the caption above the frame too.
+    painter.fillRect(rect(), m_colour);
     const QFontMetrics metrics = fontMetrics();
     const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
     qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
@@ -39,7 +38,7 @@ void FilledGroupBox::paintEvent(QPaintEvent *)
         return;
     const QRect captionRect(CaptionLeft, 0,
                             metrics.horizontalAdvance(caption) + 2 * CaptionPadding, metrics.height());
-    painter.fillRect(captionRect, palette().window());
+    painter.fillRect(captionRect, m_colour);
     style()->drawItemText(&painter, captionRect, Qt::AlignCenter | Qt::TextSingleLine, palette(),
                           isEnabled(), caption, QPalette::WindowText);
 }

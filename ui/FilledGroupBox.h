@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QGroupBox>
 
 // A group box in a colour of its own: it fills its whole area with that
@@ -18,4 +19,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Kept here rather than in the palette: the controls inside would take a
+    // palette made for each window, and the style files its drawings of them
+    // in the pixmap cache under it, a new set for every window ever opened.
+    QColor m_colour;
 };
