@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "ui/Accessibility.h"
+#include "ui/VanishedWindows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,4 +23,5 @@ void setUpApplication()
     icon.addPixmap(QPixmap(QStringLiteral(":/icons/torvelin@2x.png")));
     QApplication::setWindowIcon(icon);
     installAccessibleInterfaces();
+    installVanishedWindowWatch();
 }
