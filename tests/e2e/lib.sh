@@ -263,7 +263,19 @@ e2e_expect_exit() {
     e2e_poll 10 bash -c "! kill -0 $E2E_APP_PID" || e2e_fail "the program did not end"
     wait "$E2E_APP_PID" || status=$?
     E2E_APP_PID=
+    e2e_check_sanitizers
     [ "$status" -eq "$expected" ] || e2e_fail "the program ended with status $status, expected $expected"
 }
 
-e2e_done() { e2e_log "passed"; }
+# Fails when the program wrote a sanitizer report (the sanitized build's
+# program writes one where it goes wrong, and at exit for a leak).
+e2e_check_sanitizers() {
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$E2E_DIR/app.log" 2>/dev/null; then
+        e2e_fail "the program wrote a sanitizer report: $(grep -m 5 -E 'Sanitizer|runtime error:' "$E2E_DIR/app.log")"
+    fi
+}
+
+e2e_done() {
+    e2e_check_sanitizers
+    e2e_log "passed"
+}

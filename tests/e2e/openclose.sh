@@ -13,6 +13,10 @@
 # one card Classic Mode shows in every tenth cycle.
 #
 #   E2E_CYCLES=20 bash openclose.sh build/torvelin build/tests/torvelin-xclose
+#
+# E2E_GROWTH_LIMIT_KB=none walks the cycles without weighing them: under
+# AddressSanitizer, whose quarantine holds on to freed memory, the figure
+# says nothing.
 source "$(dirname "$0")/lib.sh"
 
 exe=$1
@@ -110,7 +114,7 @@ e2e_start "$exe"
 for entry in "${windows[@]}"; do
     IFS='|' read -r kind name use <<<"$entry"
     rounds=$warmup
-    [ "$kind" != search ] || rounds=${#romaji[@]}
+    [ "$kind" != search ] || [ "$limit_kb" = none ] || rounds=${#romaji[@]}
     for ((n = 1; n <= rounds; n++)); do cycle "$kind" "$name" "$n" "$use"; done
 done
 
@@ -123,7 +127,7 @@ for entry in "${windows[@]}"; do
     after=$(rss_anon_kb)
     ms=$((($(date +%s%N) - started) / 1000000))
     e2e_log "$kind: $cycles cycles in $ms ms, RssAnon $before -> $after kB ($((after - before)) kB)"
-    [ $((after - before)) -le "$limit_kb" ] || failed+=" $kind"
+    [ "$limit_kb" = none ] || [ $((after - before)) -le "$limit_kb" ] || failed+=" $kind"
 done
 [ -z "$failed" ] || e2e_fail "RssAnon grew by more than $limit_kb kB over $cycles cycles of:$failed"
 
