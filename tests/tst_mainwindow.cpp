@@ -71,6 +71,7 @@ private Q_SLOTS:
     void launchesFreshWindows();
     void aboutBox();
     void exitClosesTheMainWindow();
+    void noRaisedEdgeLeftByAModalWindow();
 };
 
 void TestMainWindow::windowLayout()
@@ -310,6 +311,30 @@ void TestMainWindow::exitClosesTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Exit()->trigger();
     QVERIFY(!form.isVisible());
+}
+
+// The pointer that clicked a button is over the window the click opened, and
+// a window blocked by a modal one hears of no Leave: the button must not stand
+// raised once that window has gone.
+void TestMainWindow::noRaisedEdgeLeftByAModalWindow()
+{
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *button = form.findChild<FlatButton *>(QStringLiteral("BSearch"));
+    QVERIFY(button);
+    const QImage plain = button->grab().toImage();
+
+    const QPointF inside(5, 5);
+    QEnterEvent enter(inside, inside, button->mapToGlobal(inside));
+    QApplication::sendEvent(button, &enter);
+    QVERIFY(button->grab().toImage() != plain); // the mouse raised it
+
+    connect(&form, &TSimpleForm::windowLaunched, &form, [](QWidget *window) {
+        QTimer::singleShot(0, window, &QWidget::close);
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, inside.toPoint());
+    QCOMPARE(button->grab().toImage(), plain);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -24,6 +24,13 @@ bool FlatButton::event(QEvent *event)
         event->ignore();
         return true;
     }
+    // A window blocked by a modal one hears of no Leave, though the pointer
+    // that clicked the button is now over the window the click opened: drop
+    // the raised edge here.  Once unblocked, the next Enter raises it again.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        m_hovered = false;
+        update();
+    }
     return QToolButton::event(event);
 }
 
