@@ -12,6 +12,9 @@
 // high-density display that one is loaded instead, marked with a device pixel
 // ratio of 2, so it keeps its size in layout pixels and stays sharp.
 QImage loadArtwork(const QString &path);
+// Reads exactly the picture at path, in the format its name ends with, at a
+// device pixel ratio of 1.
+QImage readArtwork(const QString &path);
 QPixmap loadArtworkPixmap(const QString &path);
 
 // The ratio the pictures are loaded for: 2 when any screen is high-density.

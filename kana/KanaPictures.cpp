@@ -9,10 +9,10 @@ KanaPictureSet::KanaPictureSet(Script script)
 {
 }
 
-QString KanaPictureSet::path(int i) const
+QString KanaPictureSet::path(int i, QStringView scale) const
 {
     const QString folder = m_script == Script::Hiragana ? QStringLiteral("hira") : QStringLiteral("kata");
-    return QStringLiteral(":/kana/%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/kana/%1/%2%3.png").arg(folder).arg(i, 2, 10, QLatin1Char('0')).arg(scale);
 }
 
 const KanaPictureSet &KanaPictureSet::hiragana()
@@ -44,4 +44,11 @@ QImage KanaPictureSet::picture(int i) const
     if (m_pictures[i].isNull())
         m_pictures[i] = loadArtwork(path(i));
     return m_pictures[i];
+}
+
+QImage KanaPictureSet::sharperPicture(int i) const
+{
+    if (i < 0 || i >= KanaCount)
+        return {};
+    return readArtwork(path(i, u"@4x"));
 }

@@ -31,12 +31,19 @@ public:
     QString scriptName() const;
     // Picture i; a null image for an index outside 0 to 45.
     QImage picture(int i) const;
+    // Picture i drawn with four times the pixels (240 x 240), the same kana
+    // from the same font in the same style: the source a control stretched
+    // over more pixels than the picture has paints from.  Decoded on each
+    // call and not kept: only the drill's one control needs it, and only
+    // while it shows that kana.  A null image outside 0 to 45.
+    QImage sharperPicture(int i) const;
     int count() const { return KanaCount; }
 
 private:
     explicit KanaPictureSet(Script script);
 
-    QString path(int i) const;
+    // ":/kana/hira/05.png", or with "@4x" before the dot.
+    QString path(int i, QStringView scale = {}) const;
 
     Script m_script;
     // Filled as pictures are first asked for; only the user-interface

@@ -36,6 +36,37 @@ bool visible(const QImage &image, int x, int y)
     return qAlpha(image.pixel(x, y)) != 0;
 }
 
+// A picture with a 1-bit mask: where its visible pixels lie and the darkest
+// of them.  The fault tells of the first pixel that breaks the mask rule:
+// alpha other than 0 or 255, or a visible black, which the program's masked
+// drawing would take for transparent.
+struct MaskedScan
+{
+    QRect extent;
+    QRgb darkest = qRgb(255, 255, 255);
+    QString fault;
+};
+
+MaskedScan scanMasked(const QImage &picture)
+{
+    MaskedScan scan;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) != 0 && qAlpha(pixel) != 255 && scan.fault.isEmpty())
+                scan.fault = QStringLiteral("alpha %1 at %2,%3").arg(qAlpha(pixel)).arg(x).arg(y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            if ((pixel & 0xffffff) == 0 && scan.fault.isEmpty())
+                scan.fault = QStringLiteral("black at %1,%2").arg(x).arg(y);
+            scan.extent |= QRect(x, y, 1, 1);
+            if (qGray(pixel) < qGray(scan.darkest))
+                scan.darkest = pixel;
+        }
+    }
+    return scan;
+}
+
 // What each stored picture must look like when read back.
 enum class Kind { Indexed, TrueColour, OneBit };
 
@@ -50,6 +81,8 @@ class TestArtwork : public QObject
 private Q_SLOTS:
     void kanaPicture_data();
     void kanaPicture();
+    void sharperKanaPicture_data();
+    void sharperKanaPicture();
     void kanaScriptsDiffer();
     void kanaSetsHoldExactly46();
 
@@ -93,23 +126,10 @@ void TestArtwork::kanaPicture()
     QVERIFY(loaded.hasAlphaChannel());
     const QImage picture = loaded.convertToFormat(QImage::Format_ARGB32);
 
-    // A 1-bit mask; no visible pixel is black, since the program's masked
-    // drawing treats black as transparent.
-    QRect extent;
-    QRgb darkest = qRgb(255, 255, 255);
-    for (int y = 0; y < Cell; ++y) {
-        for (int x = 0; x < Cell; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            QVERIFY2(qAlpha(pixel) == 0 || qAlpha(pixel) == 255,
-                     qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(qAlpha(pixel)).arg(x).arg(y)));
-            if (qAlpha(pixel) == 0)
-                continue;
-            QVERIFY2((pixel & 0xffffff) != 0, qPrintable(QStringLiteral("black at %1,%2").arg(x).arg(y)));
-            extent |= QRect(x, y, 1, 1);
-            if (qGray(pixel) < qGray(darkest))
-                darkest = pixel;
-        }
-    }
+    const MaskedScan scan = scanMasked(picture);
+    QVERIFY2(scan.fault.isEmpty(), qPrintable(scan.fault));
+    const QRect extent = scan.extent;
+    const QRgb darkest = scan.darkest;
 
     // The strokes are drawn in the row's colour: the darkest pixels are it.
     const QRgb stroke = RowColours[KanaEntries[index].row];
@@ -153,6 +173,39 @@ void TestArtwork::kanaPicture()
     }
 }
 
+void TestArtwork::sharperKanaPicture_data()
+{
+    kanaPicture_data();
+}
+
+void TestArtwork::sharperKanaPicture()
+{
+    QFETCH(Script, script);
+    QFETCH(int, index);
+
+    // The same kana at four times the pixels: the same 1-bit mask rule, no
+    // visible black, the row's colour, and its ink where the picture has it.
+    const QImage loaded = KanaPictureSet::of(script).sharperPicture(index);
+    QCOMPARE(loaded.size(), QSize(4 * Cell, 4 * Cell));
+    QCOMPARE(loaded.devicePixelRatio(), 1.0);
+    // Stored small: an 8-bit palette.
+    QCOMPARE(loaded.format(), QImage::Format_Indexed8);
+    const MaskedScan scan = scanMasked(loaded.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(scan.fault.isEmpty(), qPrintable(scan.fault));
+    QVERIFY(distance(scan.darkest, RowColours[KanaEntries[index].row]) < 16);
+
+    const QRect extent = scan.extent;
+    const QRect pictureExtent = scanMasked(KanaPictureSet::of(script).picture(index)).extent;
+    const QRectF quarter(QPointF(extent.topLeft()) / 4, QSizeF(extent.size()) / 4);
+    const QRectF expected(pictureExtent);
+    QVERIFY2(std::abs(quarter.left() - expected.left()) <= 1 && std::abs(quarter.top() - expected.top()) <= 1
+                     && std::abs(quarter.right() - expected.right()) <= 1
+                     && std::abs(quarter.bottom() - expected.bottom()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
+                                .arg(quarter.x()).arg(quarter.y()).arg(quarter.width()).arg(quarter.height())
+                                .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
+}
+
 void TestArtwork::kanaScriptsDiffer()
 {
     for (int i = 0; i < KanaCount; ++i)
@@ -166,6 +219,8 @@ void TestArtwork::kanaSetsHoldExactly46()
         QCOMPARE(set->count(), 46);
         QVERIFY(set->picture(-1).isNull());
         QVERIFY(set->picture(46).isNull());
+        QVERIFY(set->sharperPicture(-1).isNull());
+        QVERIFY(set->sharperPicture(46).isNull());
     }
     // Nothing beyond the 46 pictures is compiled in.
     QVERIFY(loadArtwork(QStringLiteral(":/kana/hira/46.png")).isNull());
@@ -388,7 +443,8 @@ void TestArtwork::everyPictureHasItsDoubleSize()
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (path.contains(QLatin1String("@2x")) || path.endsWith(QLatin1String(".ico")))
+            if (path.contains(QLatin1String("@2x")) || path.contains(QLatin1String("@4x"))
+                || path.endsWith(QLatin1String(".ico")))
                 continue;
             const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
             const QString doubled = path.left(dot) + QLatin1String("@2x") + path.mid(dot);

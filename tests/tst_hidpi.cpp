@@ -121,8 +121,11 @@ void TestHiDpi::everyPictureLoadsSharp_data()
         while (it.hasNext()) {
             const QString path = it.next();
             // The Windows icon is never loaded, and the double sizes are what
-            // the loader picks in place of their single-size names.
-            if (!path.contains(QLatin1String("@2x")) && !path.endsWith(QLatin1String(".ico")))
+            // the loader picks in place of their single-size names; the
+            // four-times kana are the drills' source for stretching, read
+            // as they are.
+            if (!path.contains(QLatin1String("@2x")) && !path.contains(QLatin1String("@4x"))
+                && !path.endsWith(QLatin1String(".ico")))
                 QTest::newRow(qPrintable(path)) << path;
         }
     }

@@ -6,24 +6,42 @@
 
 #include <QPainter>
 
+namespace {
+
+// The picture through its mask on a new white bitmap of its size.
+QImage onWhite(const QImage &kana, QSize size, qreal ratio)
+{
+    QImage bitmap(size * ratio, QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio);
+    bitmap.fill(Qt::white);
+    if (!kana.isNull())
+        QPainter(&bitmap).drawImage(QPoint(0, 0), kana);
+    return bitmap;
+}
+
+} // namespace
+
 void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image)
 {
     const QImage kana = set.picture(i);
     // The bitmap is made anew, white, and the picture drawn over it through
     // its mask, so nothing of an earlier kana or of "empty" survives.
-    const qreal dpr = kana.isNull() ? 1.0 : kana.devicePixelRatio();
-    QImage bitmap(QSize(KanaPictureSet::PictureSize, KanaPictureSet::PictureSize) * dpr,
-                  QImage::Format_RGB32);
-    bitmap.setDevicePixelRatio(dpr);
-    bitmap.fill(Qt::white);
-    QString description = QObject::tr("blank");
-    if (!kana.isNull()) {
-        QPainter painter(&bitmap);
-        painter.drawImage(QPoint(0, 0), kana);
-        // Named with the drills' spelling: a screen reader says "wo", where
-        // the catalogue's "w(o)" would come out letter by letter with its
-        // parentheses.  The two spellings differ nowhere else.
-        description = set.scriptName() + QLatin1Char(' ') + romajiText(HiraRomaji, i);
+    const QSize size(KanaPictureSet::PictureSize, KanaPictureSet::PictureSize);
+    const QImage bitmap = onWhite(kana, size, kana.isNull() ? 1.0 : kana.devicePixelRatio());
+    if (kana.isNull()) {
+        image->setPicture(bitmap, QObject::tr("blank"));
+        return;
     }
-    image->setPicture(bitmap, description);
+    // Named with the drills' spelling: a screen reader says "wo", where the
+    // catalogue's "w(o)" would come out letter by letter with its
+    // parentheses.  The two spellings differ nowhere else.
+    const QString description = set.scriptName() + QLatin1Char(' ') + romajiText(HiraRomaji, i);
+    // A stretched control covers more pixels than the bitmap has; it paints
+    // from the sharper rendering, on white like the bitmap.
+    QImage sharper;
+    if (image->stretch()) {
+        const QImage large = set.sharperPicture(i);
+        sharper = onWhite(large, large.size(), 1.0);
+    }
+    image->setPicture(bitmap, description, sharper);
 }

@@ -95,7 +95,19 @@ QRgb mix(QColor a, QColor b, qreal t)
                 qRound(a.blue() + (b.blue() - a.blue()) * t));
 }
 
-QImage drawKana(const Fonts &fonts, char16_t kana, QColor stroke, int scale)
+// The four-times pictures are only ever shown scaled down, where a shade
+// step finer than 1/14 of the way from rim to glow or from glow to stroke
+// cannot be told apart; in those steps a picture has at most 15 x 15 + 1
+// colours and stores losslessly as an 8-bit palette.
+constexpr int ShadeSteps = 14;
+
+float inSteps(float value, int steps)
+{
+    return steps > 0 ? std::round(value * float(steps)) / float(steps) : value;
+}
+
+// steps > 0 rounds the stroke and glow strengths to that many steps.
+QImage drawKana(const Fonts &fonts, char16_t kana, QColor stroke, int scale, int steps = 0)
 {
     const int n = Cell * scale;
     const Plane cover = glyphCoverage(fonts, kana, n, scale);
@@ -123,9 +135,9 @@ QImage drawKana(const Fonts &fonts, char16_t kana, QColor stroke, int scale)
                 line[x] = qRgba(0, 0, 0, 0);
                 continue;
             }
-            const QColor under = QColor::fromRgb(mix(rim, tint, g));
+            const QColor under = QColor::fromRgb(mix(rim, tint, inSteps(g, steps)));
             // Edge pixels blend toward the glow, never toward black.
-            line[x] = mix(under, stroke, c);
+            line[x] = mix(under, stroke, inSteps(c, steps));
         }
     }
     return picture;
@@ -152,6 +164,8 @@ KanaSet writeKanaPictures(Output &out, const Fonts &fonts)
             const QImage single = drawKana(fonts, kana, colour, 1);
             out.save(single, path);
             out.save(drawKana(fonts, kana, colour, 2), Output::doublePath(path));
+            out.savePalettedIfExact(drawKana(fonts, kana, colour, 4, ShadeSteps),
+                                    Output::scaledPath(path, 4));
             return single;
         };
         set.hiragana[size_t(i)] = write(entry.hiragana, QStringLiteral("kana/hira/") + name);

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -90,6 +91,42 @@ void Output::saveWithDouble(const QString &path, const std::function<QImage(int 
 
 QString Output::doublePath(const QString &path)
 {
+    return scaledPath(path, 2);
+}
+
+QString Output::scaledPath(const QString &path, int scale)
+{
     const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+void Output::savePalettedIfExact(const QImage &image, const QString &path)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    QHash<QRgb, int> index;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (index.contains(line[x]))
+                continue;
+            if (colours.size() == 256) {
+                save(image, path);
+                return;
+            }
+            index.insert(line[x], int(colours.size()));
+            colours.append(line[x]);
+        }
+    }
+    // The palette in order of first appearance, so the bytes depend only on
+    // the picture.
+    QImage paletted(argb.size(), QImage::Format_Indexed8);
+    paletted.setColorTable(colours);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *out = paletted.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x)
+            out[x] = uchar(index.value(line[x]));
+    }
+    save(paletted, path);
 }

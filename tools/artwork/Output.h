@@ -28,6 +28,13 @@ public:
     void saveWithDouble(const QString &path, const std::function<QImage(int scale)> &draw);
 
     static QString doublePath(const QString &path);
+    // name@4x.ext: the kana pictures also exist at four times their size,
+    // the source the drills stretch from.
+    static QString scaledPath(const QString &path, int scale);
+
+    // Stores a PNG as an 8-bit palette when it has at most 256 colours
+    // (alpha included), which then loses nothing; else as it is.
+    void savePalettedIfExact(const QImage &image, const QString &path);
 
     int written() const { return m_written; }
     bool failed() const { return m_failed; }
