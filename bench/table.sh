@@ -50,17 +50,19 @@ bench_program_cells() {
     echo "${cells[*]}"
 }
 
-# A row of the four programs with Torvelin's ratio to the floor; the target,
-# if a limit is given, is that ratio at most limit.
-bench_floor_row() {
-    local label=$1 set=$2 key=$3 scale=$4 decimals=$5 limit=${6:--} ratio target=- verdict=-
+# A row of the four programs with Torvelin's ratio to a reference program
+# (floor or floor-text); the target, if a limit is given, is that ratio at
+# most limit.
+bench_reference_row() {
+    local label=$1 set=$2 key=$3 scale=$4 decimals=$5 reference=$6 limit=${7:--} ratio target=- verdict=-
+    local name=${reference/-text/ + text}
     if [ "$limit" != - ]; then
-        ratio=$(bench_ratios "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key" | bench_median_of)
-        target="<= $limit x floor"
+        ratio=$(bench_ratios "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.$reference" "$key" | bench_median_of)
+        target="<= $limit x $name"
         verdict=$(bench_verdict "$ratio" "<=" "$limit")
     fi
     bench_row " $label " "$(bench_program_cells "$set" "$key" "$scale" "$decimals")" \
-        " $(bench_ratio_cell "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.floor" "$key") x floor " \
+        " $(bench_ratio_cell "$BENCH_OUT/$set.torvelin" "$BENCH_OUT/$set.$reference" "$key") x $name " \
         " $target " " $verdict "
 }
 
@@ -86,12 +88,15 @@ bench_table() {
     bench_row " Metric " " Torvelin " " floor " " floor + text " " kanatest " " ratio " " target " " "
     bench_row "---" "---" "---" "---" "---" "---" "---" "---"
 
-    bench_floor_row "Start-up to first paint (ms)" startup paint_ms 1 1 1.30
-    bench_floor_row "CPU time to first paint, all threads (ms)" startup cpu_ms 1 1
+    # Any window that shows text loads the font database, so the start-up
+    # and memory figures are measured against the window with one label.
+    bench_reference_row "Start-up to first paint (ms)" startup paint_ms 1 1 floor-text 1.05
+    bench_reference_row "CPU time to first paint, all threads (ms)" startup cpu_ms 1 1 floor-text
     bench_row " Start-up to window mapped (ms) " "$(bench_program_cells startup map_ms 1 1)" \
         " $(bench_ratio_cell "$o/startup.torvelin" "$o/startup.kanatest" map_ms) x kanatest " " - " " - "
-    bench_floor_row "Peak memory after start-up (MiB)" startup hwm_kb 1024 1 1.15
-    bench_floor_row "Peak memory after every window (MiB)" visit hwm_kb 1024 1 1.40
+    bench_reference_row "Peak memory after start-up (MiB)" startup hwm_kb 1024 1 floor-text 1.05
+    # 1.40 x the empty window before it was measured against floor + text.
+    bench_reference_row "Peak memory after every window (MiB)" visit hwm_kb 1024 1 floor-text 1.22
     bench_row " Resident after every window closed (MiB) " "$(bench_program_cells visit rss_kb 1024 1)" \
         " - " " - " " - "
 
