@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "kana/Artwork.h"
 #include "ui/Accessibility.h"
 #include "ui/VanishedWindows.h"
 
@@ -19,8 +20,10 @@ void setUpApplication()
     // the size it needs (32 x 32 at 100 %, 64 x 64 at 200 %), not a copy
     // scaled from the other.
     QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/icons/torvelin.png")));
-    icon.addPixmap(QPixmap(QStringLiteral(":/icons/torvelin@2x.png")));
+    icon.addPixmap(QPixmap::fromImage(readArtwork(QStringLiteral(":/icons/torvelin.png"))));
+    QImage sharp = readArtwork(QStringLiteral(":/icons/torvelin@2x.png"));
+    sharp.setDevicePixelRatio(2.0);
+    icon.addPixmap(QPixmap::fromImage(sharp));
     QApplication::setWindowIcon(icon);
     installAccessibleInterfaces();
     installVanishedWindowWatch();

@@ -11,10 +11,13 @@ qreal artworkPixelRatio()
 
 QImage readArtwork(const QString &path)
 {
-    // Naming the format picks Qt's own PNG or BMP reader at once; left to
-    // guess, the first read would look through every image plugin.
+    // Every picture is a PNG or a BMP, which Qt reads itself.  Named and
+    // not guessed, the format goes straight to that reader; guessing, the
+    // first read would load every image plugin there is (gif, ico, jpeg,
+    // svg) to ask each whether it knows the format.
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     QImageReader reader(path, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     // The reader takes a ratio from an "@2x" in the name; the callers set
     // the one they mean.
