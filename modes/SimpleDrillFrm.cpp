@@ -8,6 +8,7 @@
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
+#include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
 
 #include <QApplication>
@@ -432,6 +433,7 @@ void TSimpleDrillFrm::TakeHintClick()
         // closed under it.
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                         QStringLiteral("si"), QMessageBox::Ok, this);
+        makeRoomForTitle(box);
         m_askingHint = true;
         box.exec();
         m_askingHint = false;

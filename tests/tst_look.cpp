@@ -13,6 +13,7 @@
 #include "ui/FlatButton.h"
 #include "ui/Look.h"
 #include "ui/ShadowLabel.h"
+#include "ui/TitleRoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,6 +174,8 @@ private Q_SLOTS:
     void launchedWindowsBelongToTheMainWindow_data();
     void launchedWindowsBelongToTheMainWindow();
     void messageBoxesBelongToTheirWindow();
+    void messageBoxTitleFits_data();
+    void messageBoxTitleFits();
     void sizeableWindowsKeepTheirControls_data();
     void sizeableWindowsKeepTheirControls();
 
@@ -414,6 +417,39 @@ void TestLook::messageBoxesBelongToTheirWindow()
     QVERIFY(!TTabShow::forPicture(&main, u"HiraTab"));
     TTabShow::setPictureLoader(previous);
     QCOMPARE(owner, main.windowHandle());
+}
+
+void TestLook::messageBoxTitleFits_data()
+{
+    QTest::addColumn<bool>("ownTitleBar");
+    QTest::newRow("title bar drawn by the window manager") << false;
+    QTest::newRow("title bar drawn by the program") << true;
+}
+
+// The "si" box is far narrower than its title.  Where the program draws the
+// title bar itself, the title must fit beside the decoration's icon and
+// three buttons (about a hundred pixels); elsewhere the box keeps its size.
+void TestLook::messageBoxTitleFits()
+{
+    QFETCH(bool, ownTitleBar);
+    const QString title = QStringLiteral("Torvelin");
+    QMessageBox plain(QMessageBox::NoIcon, title, QStringLiteral("si"), QMessageBox::Ok);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+    QMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("si"), QMessageBox::Ok);
+    makeRoomForTitle(box, ownTitleBar);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+    QVERIFY2(plain.width() < titleWidth + 100, "the plain box is no longer too narrow: the test shows nothing");
+    if (ownTitleBar)
+        QVERIFY2(box.width() >= titleWidth + 140, qPrintable(QString::number(box.width())));
+    else
+        QCOMPARE(box.size(), plain.size());
 }
 
 void TestLook::sizeableWindowsKeepTheirControls_data()
