@@ -34,17 +34,56 @@ QMargins frameMargins(const QWidget *window)
 
 } // namespace
 
+namespace {
+
+// Centres a window once more when its first paint shows that the frame the
+// window manager drew differs from the one guessed before it was shown: a
+// fixed-size window may get a thinner frame than its resizable owner.
+class RecentreOnOwnFrame : public QObject
+{
+public:
+    RecentreOnOwnFrame(QWidget *window, QMargins guessed)
+        : QObject(window)
+        , m_guessed(guessed)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            const QMargins own = frameMargins(window);
+            if (!own.isNull() && own != m_guessed)
+                centreOnScreen(window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QMargins m_guessed;
+};
+
+} // namespace
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // A window about to be shown has no frame yet; its owner's, which the
-    // window manager has drawn by now, is the frame it will get.  With no
-    // window manager both are empty and the client area is the outer frame.
+    // window manager has drawn by now, is the frame it will most likely get.
+    // With no window manager both are empty and the client area is the
+    // outer frame.
     QMargins frame = frameMargins(window);
-    if (frame.isNull() && window->parentWidget())
+    if (frame.isNull() && window->parentWidget()) {
         frame = frameMargins(window->parentWidget()->window());
+        if (!frame.isNull())
+            new RecentreOnOwnFrame(window, frame);
+    }
     const QRect desktop = screen->geometry();
     const QSize outer = window->size().grownBy(frame);
     const QPoint corner(desktop.left() + qMax(0, (desktop.width() - outer.width()) / 2),

@@ -192,12 +192,21 @@ e2e_frame_geometry() {
 # Checks where a window stands and how big its client area is: "x y width
 # height", x and y being its outer frame's top-left corner (the place a
 # program asks for), width and height its client area's.
+e2e_placement() {
+    local frame client
+    frame=$(e2e_frame_geometry "$1")
+    client=$(e2e_geometry "$1")
+    echo "$(echo "$frame" | cut -d' ' -f1,2) $(echo "$client" | cut -d' ' -f3,4)"
+}
+
+e2e_placed_at() { [ "$(e2e_placement "$1")" = "$2" ]; }
+
+# A window centred by a frame it could only guess is placed again once its
+# own frame is drawn, so the placement has a moment to settle.
 e2e_expect_geometry() {
-    local id=$1 expected=$2 frame client actual
-    frame=$(e2e_frame_geometry "$id")
-    client=$(e2e_geometry "$id")
-    actual="$(echo "$frame" | cut -d' ' -f1,2) $(echo "$client" | cut -d' ' -f3,4)"
-    [ "$actual" = "$expected" ] || e2e_fail "window geometry is '$actual', expected '$expected'"
+    local id=$1 expected=$2
+    e2e_poll 2 e2e_placed_at "$id" "$expected" ||
+        e2e_fail "window geometry is '$(e2e_placement "$id")', expected '$expected'"
 }
 
 e2e_click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.15; }
