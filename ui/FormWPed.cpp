@@ -181,27 +181,22 @@ void TFormWallPapered::changeEvent(QEvent *event)
         applyLook();
 }
 
-const QPixmap &TFormWallPapered::tilePixmap()
-{
-    if (m_tileKey != m_wallPaper.cacheKey()) {
-        m_tile = QPixmap::fromImage(m_wallPaper);
-        m_tileKey = m_wallPaper.cacheKey();
-    }
-    return m_tile;
-}
-
 void TFormWallPapered::paintEvent(QPaintEvent *event)
 {
     if (m_wallPaper.isNull()) {
         QDialog::paintEvent(event);
         return;
     }
-    const QPixmap &tile = tilePixmap();
+    // Drawn from the bitmap as it is: the painter turns its palette into
+    // colours a line at a time, where a pixmap of the tile would hold it as a
+    // full-colour copy (four bytes a pixel) for as long as the window lives.
     QPainter painter(this);
-    painter.setClipRect(rect());
-    const QSize tileSize = tile.deviceIndependentSize().toSize();
-    for (const QPoint &origin : tileOrigins(size(), tileSize))
-        painter.drawPixmap(origin, tile);
+    painter.setClipRect(event->rect());
+    const QSize tileSize = m_wallPaper.deviceIndependentSize().toSize();
+    for (const QPoint &origin : tileOrigins(size(), tileSize)) {
+        if (event->rect().intersects(QRect(origin, tileSize)))
+            painter.drawImage(origin, m_wallPaper);
+    }
 }
 
 void TFormWallPapered::keyPressEvent(QKeyEvent *event)

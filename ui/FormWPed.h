@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -87,17 +86,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    const QPixmap &tilePixmap();
-
     void applyLook();
 
     QImage m_wallPaper;
     // The look whose wallpaper the window wears, while it follows the look.
     std::optional<Look::Kind> m_wallPaperLook;
     QList<QPointer<QWidget>> m_captions;
-    // The tile as a pixmap, made again whenever the bitmap has changed: the
-    // image's cache key moves with every change, also one made through the
-    // reference WallPaper() hands out.
-    QPixmap m_tile;
-    qint64 m_tileKey = 0;
 };
