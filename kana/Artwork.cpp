@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/Artwork.h"
 
+#include "kana/UnpackedPicture.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 
 qreal artworkPixelRatio()
 {
@@ -11,6 +14,16 @@ qreal artworkPixelRatio()
 
 QImage readArtwork(const QString &path)
 {
+    // The pictures the main window shows at start are also compiled in
+    // unpacked, under ":/unpacked/" and their own names.
+    if (path.startsWith(QLatin1String(":/"))) {
+        const QResource unpacked(QLatin1String(":/unpacked/") + path.mid(2));
+        if (unpacked.isValid() && unpacked.compressionAlgorithm() == QResource::NoCompression) {
+            QImage image = UnpackedPicture::decode(unpacked.data(), unpacked.size());
+            if (!image.isNull())
+                return image;
+        }
+    }
     // Every picture is a PNG or a BMP, which Qt reads itself.  Named and
     // not guessed, the format goes straight to that reader; guessing, the
     // first read would load every image plugin there is (gif, ico, jpeg,

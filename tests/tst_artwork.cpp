@@ -5,9 +5,12 @@
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaPictures.h"
 #include "kana/NamedBitmaps.h"
+#include "kana/UnpackedPicture.h"
 
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
 #include <QTest>
 
 #include <array>
@@ -102,6 +105,12 @@ private Q_SLOTS:
     void desktopIcons_data();
     void desktopIcons();
     void everyPictureHasItsDoubleSize();
+
+    void unpackedPicturesMatchTheirOriginals();
+    void unpackedPictureRoundTrip_data();
+    void unpackedPictureRoundTrip();
+    void damagedUnpackedPicture_data();
+    void damagedUnpackedPicture();
 };
 
 void TestArtwork::kanaPicture_data()
@@ -457,6 +466,111 @@ void TestArtwork::everyPictureHasItsDoubleSize()
     }
     // The kana, the named bitmaps and the dark wallpaper, the glyphs, the icons.
     QCOMPARE(checked, 2 * 46 + 5 + 1 + 9 + 2);
+}
+
+void TestArtwork::unpackedPicturesMatchTheirOriginals()
+{
+    // Each picture under :/unpacked/ is the picture of the same name
+    // elsewhere, read as the program reads it: a PNG or BMP changed without
+    // running the artwork tool again would show its old self at start.
+    QStringList checked;
+    QDirIterator it(QStringLiteral(":/unpacked"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString unpacked = it.next();
+        const QString original = QLatin1String(":/") + unpacked.mid(int(qstrlen(":/unpacked/")));
+        QImageReader reader(original, original.section(QLatin1Char('.'), -1).toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        QImage expected = reader.read();
+        QVERIFY2(!expected.isNull(), qPrintable(original));
+        expected.setDevicePixelRatio(1.0);
+
+        const QResource resource(unpacked);
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        const QImage stored = UnpackedPicture::decode(resource.data(), resource.size());
+        QVERIFY2(!stored.isNull(), qPrintable(unpacked));
+        QCOMPARE(stored.format(), expected.format());
+        QCOMPARE(stored.colorTable(), expected.colorTable());
+        QCOMPARE(stored, expected);
+        // The program's own reading takes the unpacked one, where it lies.
+        const QImage read = readArtwork(original);
+        QCOMPARE(read, expected);
+        QCOMPARE(read.constBits(), stored.constBits());
+        checked.append(original);
+    }
+    // The main window's wallpaper, its seven glyphs and the window icon in
+    // both sizes.
+    QCOMPARE(checked.size(), 10);
+    QVERIFY(checked.contains(QStringLiteral(":/bitmaps/SFONDO.bmp")));
+}
+
+void TestArtwork::unpackedPictureRoundTrip_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("offset"); // where in a buffer the data lies
+
+    QImage indexed(7, 3, QImage::Format_Indexed8); // lines padded to 8 bytes
+    indexed.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 0), qRgb(1, 2, 3)});
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            indexed.setPixel(x, y, uint((x + y) % 3));
+    QImage argb(5, 2, QImage::Format_ARGB32);
+    argb.fill(qRgba(255, 0, 0, 128));
+    argb.setPixel(4, 1, qRgba(0, 0, 255, 0));
+
+    QTest::newRow("indexed, aligned") << indexed << 0;
+    QTest::newRow("indexed, unaligned") << indexed << 1;
+    QTest::newRow("argb, aligned") << argb << 0;
+    QTest::newRow("argb, unaligned") << argb << 3;
+}
+
+void TestArtwork::unpackedPictureRoundTrip()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, offset);
+    const QByteArray encoded = UnpackedPicture::encode(image);
+    // Compiled-in data need not lie on a 4-byte boundary; such a picture is
+    // copied onto one rather than misread.
+    QByteArray buffer(offset, '\0');
+    buffer.append(encoded);
+    const auto *data = reinterpret_cast<const uchar *>(buffer.constData()) + offset;
+    const QImage decoded = UnpackedPicture::decode(data, encoded.size());
+    QCOMPARE(decoded.format(), image.format());
+    QCOMPARE(decoded.colorTable(), image.colorTable());
+    QCOMPARE(decoded, image);
+    const bool inPlace = decoded.constBits() > data && decoded.constBits() < data + encoded.size();
+    QCOMPARE(inPlace, reinterpret_cast<quintptr>(data) % 4 == 0);
+}
+
+void TestArtwork::damagedUnpackedPicture_data()
+{
+    QTest::addColumn<QByteArray>("data");
+
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QByteArray good = UnpackedPicture::encode(image);
+    QVERIFY(!UnpackedPicture::decode(reinterpret_cast<const uchar *>(good.constData()), good.size()).isNull());
+
+    QByteArray magic = good;
+    magic[0] = 'X';
+    QByteArray byteOrder = good;
+    std::swap(byteOrder[4], byteOrder[7]);
+    std::swap(byteOrder[5], byteOrder[6]);
+    QByteArray format = good;
+    format[20] = char(0x7f); // no such format
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(28);
+    QTest::newRow("one byte short") << good.chopped(1);
+    QTest::newRow("one byte over") << good + QByteArray(1, '\0');
+    QTest::newRow("another magic") << magic;
+    QTest::newRow("the other byte order") << byteOrder;
+    QTest::newRow("unknown format") << format;
+    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(80, '\0');
+}
+
+void TestArtwork::damagedUnpackedPicture()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(UnpackedPicture::decode(reinterpret_cast<const uchar *>(data.constData()), data.size()).isNull());
 }
 
 QTEST_MAIN(TestArtwork)
