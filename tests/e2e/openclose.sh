@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Opens and closes every window the main window opens, a hundred times each,
 # on a real X server and with the real program, and fails when the program's
-# anonymous resident memory (RssAnon) grows by more than 600 kB over a
+# anonymous resident memory (RssAnon) grows by more than 100 kB over a
 # window's hundred cycles.  In process, offscreen, the windows stay flat; on
 # X11 the platform, the style and the fonts keep their own caches, and a
 # window that leaves something in one of them shows here.
@@ -23,11 +23,8 @@ exe=$1
 xclose=$2
 [ -x "$xclose" ] || e2e_fail "no torvelin-xclose at $xclose"
 cycles=${E2E_CYCLES:-100}
-warmup=${E2E_WARMUP:-10}
-# The heap gives pages back to the system and takes them again as it likes:
-# over a hundred cycles a window that keeps nothing moves RssAnon by up to
-# 300 kB either way.  A window that keeps 6 kB or more a cycle still fails.
-limit_kb=${E2E_GROWTH_LIMIT_KB:-600}
+warmup=${E2E_WARMUP:-30}
+limit_kb=${E2E_GROWTH_LIMIT_KB:-100}
 
 main_x=212
 main_y=135
@@ -48,7 +45,9 @@ more_windows_than() { [ "$(windows_of_program)" -gt "$1" ]; }
 
 rss_anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$E2E_APP_PID/status"; }
 
-click() { xdotool mousemove "$1" "$2" click 1; }
+# xdotool waits 100 ms after a click unless told otherwise; every wait here
+# is a poll.
+click() { xdotool mousemove "$1" "$2" click --delay 0 1; }
 # The centre of a main-window button given by its client rectangle.
 click_main_button() { click $((main_x + $1 + $3 / 2)) $((main_y + $2 + $4 / 2)); }
 
@@ -99,31 +98,41 @@ cycle() {
     quick_poll gone "$name" || e2e_fail "cycle $n of $kind: '$name' did not close"
 }
 
+# Search comes first: its warm-up draws every kana picture, which the drills
+# and the cards then only draw again.  Then the katakana drill, whose warm-up
+# also fills what both drills share.
 windows=(
-    "hiragana|^SimpleHiraModeFrm$|hiragana"
-    "katakana|^SimpleKataModeFrm$|katakana"
-    "classic|^Torvelin - Classic Mode$|classic"
     "search|^Search Mode$|search"
+    "katakana|^SimpleKataModeFrm$|katakana"
+    "hiragana|^SimpleHiraModeFrm$|hiragana"
+    "classic|^Torvelin - Classic Mode$|classic"
     "hiragana_table|^Visualizzazione Tabelle$|"
     "katakana_table|^Visualizzazione Tabelle$|"
     "dakuon_table|^Visualizzazione Tabelle$|"
     "about|^About$|"
 )
 
+# Left to itself, glibc's allocator hands the top of the heap back to the
+# system whenever enough of it is free, and takes it again, and it moves
+# large blocks in and out of the heap as it learns their sizes: for a window
+# that keeps nothing, RssAnon then wanders by some hundred kilobytes either
+# way over a hundred cycles.  Told to keep the heap it has and to give every
+# block of 32 kB or more (a window's pictures) a map of its own, which goes
+# back whole when the block is freed, the heap grows only when more is live
+# at once than ever before: RssAnon then moves with what a window leaves
+# behind, and with nothing else.
+export GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967295:glibc.malloc.mmap_threshold=32768
 e2e_start "$exe"
 
-# Every window a few times over first: fonts, pictures and the style's caches
-# are filled on first use, and are no growth.
+# Each window is opened a few times over before it is weighed: fonts,
+# pictures and the style's caches are filled on first use, and are no growth.
+failed=
 for entry in "${windows[@]}"; do
     IFS='|' read -r kind name use <<<"$entry"
     rounds=$warmup
     [ "$kind" != search ] || [ "$limit_kb" = none ] || rounds=${#romaji[@]}
     for ((n = 1; n <= rounds; n++)); do cycle "$kind" "$name" "$n" "$use"; done
-done
 
-failed=
-for entry in "${windows[@]}"; do
-    IFS='|' read -r kind name use <<<"$entry"
     started=$(date +%s%N)
     before=$(rss_anon_kb)
     for ((n = 1; n <= cycles; n++)); do cycle "$kind" "$name" "$n" "$use"; done
