@@ -23,7 +23,11 @@ exe=$1
 xclose=$2
 [ -x "$xclose" ] || e2e_fail "no torvelin-xclose at $xclose"
 cycles=${E2E_CYCLES:-100}
-warmup=${E2E_WARMUP:-30}
+# The warm-up before a window is weighed: at least the window's own number
+# of cycles (E2E_WARMUP, if set, for every window), then on until RssAnon has
+# not moved for `settled` cycles in a row, for at most `warmup_most` cycles.
+settled=20
+warmup_most=200
 limit_kb=${E2E_GROWTH_LIMIT_KB:-100}
 
 main_x=212
@@ -98,18 +102,21 @@ cycle() {
     quick_poll gone "$name" || e2e_fail "cycle $n of $kind: '$name' did not close"
 }
 
-# Search comes first: its warm-up draws every kana picture, which the drills
-# and the cards then only draw again.  Then the katakana drill, whose warm-up
-# also fills what both drills share.
+# Each window with its name, what is done in it and its least warm-up.
+# Search comes first: its warm-up draws every kana picture (it types each
+# romaji twice over), which the drills and the cards then only draw again.
+# A drill shows a kana at random, and the heap grows now and then when a
+# kana it has not shown yet needs a little more at once than any before;
+# after a hundred draws that has mostly been seen.
 windows=(
-    "search|^Search Mode$|search"
-    "katakana|^SimpleKataModeFrm$|katakana"
-    "hiragana|^SimpleHiraModeFrm$|hiragana"
-    "classic|^Torvelin - Classic Mode$|classic"
-    "hiragana_table|^Visualizzazione Tabelle$|"
-    "katakana_table|^Visualizzazione Tabelle$|"
-    "dakuon_table|^Visualizzazione Tabelle$|"
-    "about|^About$|"
+    "search|^Search Mode$|search|$((2 * ${#romaji[@]}))"
+    "katakana|^SimpleKataModeFrm$|katakana|100"
+    "hiragana|^SimpleHiraModeFrm$|hiragana|100"
+    "classic|^Torvelin - Classic Mode$|classic|10"
+    "hiragana_table|^Visualizzazione Tabelle$||10"
+    "katakana_table|^Visualizzazione Tabelle$||10"
+    "dakuon_table|^Visualizzazione Tabelle$||10"
+    "about|^About$||10"
 )
 
 # Left to itself, glibc's allocator hands the top of the heap back to the
@@ -124,14 +131,26 @@ windows=(
 export GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967295:glibc.malloc.mmap_threshold=32768
 e2e_start "$exe"
 
-# Each window is opened a few times over before it is weighed: fonts,
-# pictures and the style's caches are filled on first use, and are no growth.
+# Each window is opened and closed until its memory has settled before it is
+# weighed: fonts, pictures and the style's caches are filled on first use,
+# and are no growth.  A window that keeps something never settles, and is
+# weighed after the longest warm-up.
+warm_up() {
+    local kind=$1 name=$2 use=$3 least=$4 n=0 still=0 last now
+    last=$(rss_anon_kb)
+    while [ "$n" -lt "$least" ] || { [ "$limit_kb" != none ] && [ "$still" -lt "$settled" ] && [ "$n" -lt "$warmup_most" ]; }; do
+        n=$((n + 1))
+        cycle "$kind" "$name" "$n" "$use"
+        now=$(rss_anon_kb)
+        if [ "$now" -eq "$last" ]; then still=$((still + 1)); else still=0 last=$now; fi
+    done
+    e2e_log "$kind: warmed up in $n cycles"
+}
+
 failed=
 for entry in "${windows[@]}"; do
-    IFS='|' read -r kind name use <<<"$entry"
-    rounds=$warmup
-    [ "$kind" != search ] || [ "$limit_kb" = none ] || rounds=${#romaji[@]}
-    for ((n = 1; n <= rounds; n++)); do cycle "$kind" "$name" "$n" "$use"; done
+    IFS='|' read -r kind name use least <<<"$entry"
+    warm_up "$kind" "$name" "$use" "${E2E_WARMUP:-$least}"
 
     started=$(date +%s%N)
     before=$(rss_anon_kb)
