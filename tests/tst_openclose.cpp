@@ -29,15 +29,18 @@
 
 namespace {
 
-constexpr int Cycles = 1000;
-constexpr int WarmUpCycles = 100;
-constexpr qint64 AllowedGrowthKb = 1024;
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool ResidentSizeMeansLittle = true;
 #else
 constexpr bool ResidentSizeMeansLittle = false;
 #endif
+
+// Under the sanitizers a cycle costs some five times as much, and what they
+// look for (a leak, a use after free) shows in any cycle: a fifth of the
+// cycles there.
+constexpr int Cycles = ResidentSizeMeansLittle ? 200 : 1000;
+constexpr int WarmUpCycles = 100;
+constexpr qint64 AllowedGrowthKb = 1024;
 
 // The process's resident set, in kilobytes, as the kernel counts it.
 qint64 residentKb()
