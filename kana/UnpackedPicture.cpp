@@ -51,10 +51,13 @@ QImage decode(const uchar *data, qsizetype size)
     if (!data || size < qsizetype(sizeof header))
         return {};
     std::memcpy(&header, data, sizeof header);
+    if (std::memcmp(header.magic, Magic, sizeof Magic) != 0 || header.byteOrder != ByteOrder
+        || header.width == 0 || header.height == 0 || header.format <= QImage::Format_Invalid
+        || header.format >= QImage::NImageFormats || header.colourCount > 256)
+        return {};
     const auto format = QImage::Format(header.format);
-    if (std::memcmp(header.magic, Magic, sizeof Magic) != 0 || header.byteOrder != ByteOrder || header.width == 0 || header.height == 0
-        || header.format <= QImage::Format_Invalid || header.format >= QImage::NImageFormats
-        || header.colourCount > 256)
+    const qint64 lineBits = qint64(header.width) * QImage::toPixelFormat(format).bitsPerPixel();
+    if (qint64(header.bytesPerLine) * 8 < lineBits)
         return {};
     const qsizetype colourBytes = qsizetype(header.colourCount) * qsizetype(sizeof(QRgb));
     const qsizetype pixelBytes = qsizetype(header.bytesPerLine) * qsizetype(header.height);

@@ -557,6 +557,9 @@ void TestArtwork::damagedUnpackedPicture_data()
     std::swap(byteOrder[5], byteOrder[6]);
     QByteArray format = good;
     format[20] = char(0x7f); // no such format
+    QByteArray shortLines = good; // 4 bytes a line for 4 pixels of 4 bytes
+    shortLines[16] = 4;
+    shortLines.chop(4 * 12);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("header only") << good.left(28);
     QTest::newRow("one byte short") << good.chopped(1);
@@ -564,6 +567,7 @@ void TestArtwork::damagedUnpackedPicture_data()
     QTest::newRow("another magic") << magic;
     QTest::newRow("the other byte order") << byteOrder;
     QTest::newRow("unknown format") << format;
+    QTest::newRow("lines too short for the width") << shortLines;
     QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(80, '\0');
 }
 
