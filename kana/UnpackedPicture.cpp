@@ -65,7 +65,8 @@ QImage decode(const uchar *data, qsizetype size)
         return {};
 
     QList<QRgb> colours(header.colourCount);
-    std::memcpy(colours.data(), data + sizeof header, colourBytes);
+    if (!colours.isEmpty())
+        std::memcpy(colours.data(), data + sizeof header, colourBytes);
     const uchar *pixels = data + sizeof header + colourBytes;
     QImage image;
     if (reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 && header.bytesPerLine % 4 == 0) {
