@@ -39,11 +39,15 @@ install_missing() {
     "${apt[@]}" install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-# Configures the build folder once and builds what changed.
+# Configures the build folder once and builds what changed.  Optimised, with
+# line tables for backtraces and sanitizer reports: full debugging
+# information would make the build a third slower.  For a debugger's build,
+# configure a folder of your own.
 build() {
     local dir=${1:-$TORVELIN_BUILD}; shift || true
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$TORVELIN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+        cmake -S "$TORVELIN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
     fi
     cmake --build "$dir" -j "$(nproc)"
 }
