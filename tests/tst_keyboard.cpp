@@ -4,6 +4,7 @@
 #include "modes/CardSchedule.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/DrillState.h"
+#include "modes/KanaRandom.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "ui/FlatButton.h"
@@ -98,13 +99,17 @@ public:
     FlatButton *targetButton() const { return answerButton(state().TargetIdx()); }
     QString target() const { return romajiText(state().answers(), state().TargetIdx()); }
 
-    // Starts again until the given kana is on display.
+    // Starts again until the given kana is on display.  The kana drawn after
+    // it are then the same on every run, so that an answer typed for the
+    // next one is right or wrong by design, not by chance.
     bool startWith(const QString &romaji) const
     {
         for (int tries = 0; tries < 5000; ++tries) {
             start()->click();
-            if (state().hasQuestion() && target() == romaji)
+            if (state().hasQuestion() && target() == romaji) {
+                KanaRandom::seed(1);
                 return true;
+            }
         }
         return false;
     }
