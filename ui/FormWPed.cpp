@@ -32,10 +32,6 @@ QMargins frameMargins(const QWidget *window)
             frame.bottom() - client.bottom()};
 }
 
-} // namespace
-
-namespace {
-
 // Centres a window once more when its first paint shows that the frame the
 // window manager drew differs from the one guessed before it was shown: a
 // fixed-size window may get a thinner frame than its resizable owner.

@@ -2,9 +2,8 @@
 #include "Output.h"
 #include "Pictures.h"
 
+#include "kana/Artwork.h"
 #include "kana/UnpackedPicture.h"
-
-#include <QImageReader>
 
 namespace {
 
@@ -28,16 +27,13 @@ void writeUnpackedStartupPictures(Output &out)
 {
     for (const char *picture : StartupPictures) {
         const QString path = QString::fromLatin1(picture);
-        // Read back as the program reads the packed picture, so that both
-        // give the same image.
-        QImageReader reader(out.filePath(path), path.section(QLatin1Char('.'), -1).toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
+        // Read back by the program's own reader, so that the packed and the
+        // unpacked picture give the same image.
+        const QImage image = readArtwork(out.filePath(path));
         if (image.isNull()) {
-            out.reportFailure(path + QStringLiteral(": ") + reader.errorString());
+            out.reportFailure(path + QStringLiteral(": cannot be read back"));
             continue;
         }
-        image.setDevicePixelRatio(1.0);
         out.saveBytes(UnpackedPicture::encode(image), QStringLiteral("unpacked/") + path);
     }
 }
