@@ -26,6 +26,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -119,6 +124,18 @@ private Q_SLOTS:
 void TestOpenClose::initTestCase()
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Torvelin"));
+#if defined(__GLIBC__)
+    // Left to itself, glibc's allocator raises its thresholds when it frees
+    // a large block it had mapped on its own (a window's picture), and from
+    // then on keeps about a megabyte more of the heap resident: a step that
+    // comes at whichever cycle that block happens to be freed, before the
+    // hundredth or after it.  With fixed thresholds the heap is never handed back and
+    // every block of 32 kB or more gets a map of its own, returned whole when
+    // freed, so the resident size rises only when more is live at once than
+    // ever before.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+#endif
     g_previousHandler = qInstallMessageHandler(dropPlatformNotes);
 }
 
