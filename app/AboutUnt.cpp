@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutUnt.h"
 
-#include "kana/Artwork.h"
+#include "pictures/Artwork.h"
 #include "ui/FormWPed.h"
 #include "ui/ImageControl.h"
 #include "ui/UiFont.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
-#include "kana/Artwork.h"
+#include "pictures/Artwork.h"
 #include "ui/Accessibility.h"
 #include "ui/VanishedWindows.h"
 

@@ -9,9 +9,9 @@
 // where Play and whole periods put it (1 s after Play, then every 3 s).
 //
 //   torvelin-bench-cards [CARDS]      (default: 100)
-#include "bench/BenchFigures.h"
-#include "modes/CardSchedule.h"
+#include "BenchFigures.h"
 #include "modes/ClassicModeUnt.h"
+#include "rules/CardSchedule.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 

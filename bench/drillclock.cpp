@@ -8,7 +8,7 @@
 // Start; and how late the ticks came.
 //
 //   torvelin-bench-clock [SECONDS...]      (default: 60)
-#include "bench/BenchFigures.h"
+#include "BenchFigures.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "ui/ShadowLabel.h"
 

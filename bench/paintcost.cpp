@@ -11,7 +11,7 @@
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
-#include "bench/BenchFigures.h"
+#include "BenchFigures.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"

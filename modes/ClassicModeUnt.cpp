@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/ClassicModeUnt.h"
 
-#include "kana/Artwork.h"
 #include "kana/GenLibsUnt.h"
-#include "kana/KanaPictures.h"
-#include "kana/NamedBitmaps.h"
 #include "modes/PlayTimeBox.h"
+#include "pictures/Artwork.h"
+#include "pictures/KanaPictures.h"
+#include "pictures/NamedBitmaps.h"
 #include "ui/Bevel.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FilledGroupBox.h"

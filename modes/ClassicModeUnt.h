@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "modes/CardSchedule.h"
+#include "rules/CardSchedule.h"
 #include "ui/FormWPed.h"
 
 class FilledGroupBox;

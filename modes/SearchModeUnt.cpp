@@ -2,8 +2,8 @@
 #include "modes/SearchModeUnt.h"
 
 #include "kana/GenLibsUnt.h"
-#include "kana/KanaPictures.h"
-#include "kana/NamedBitmaps.h"
+#include "pictures/KanaPictures.h"
+#include "pictures/NamedBitmaps.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
-#include "modes/DrillState.h"
+#include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
 #include "ui/DrawKanaPicture.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "kana/GenLibsUnt.h"
-#include "kana/KanaPictures.h"
-#include "modes/TypedAnswer.h"
+#include "pictures/KanaPictures.h"
+#include "rules/TypedAnswer.h"
 #include "ui/FormWPed.h"
 
 #include <QColor>

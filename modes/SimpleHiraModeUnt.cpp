@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleHiraModeUnt.h"
 
-#include "modes/DrillState.h"
+#include "rules/DrillState.h"
 
 namespace {
 

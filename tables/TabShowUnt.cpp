@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/TabShowUnt.h"
 
-#include "kana/NamedBitmaps.h"
+#include "pictures/NamedBitmaps.h"
 #include "ui/UiFont.h"
 
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The committed artwork, read through the program's own loaders: what
 // torvelin-artwork wrote must be what the windows rely on.
-#include "kana/Artwork.h"
 #include "kana/GenLibsUnt.h"
-#include "kana/KanaPictures.h"
-#include "kana/NamedBitmaps.h"
-#include "kana/UnpackedPicture.h"
+#include "pictures/Artwork.h"
+#include "pictures/KanaPictures.h"
+#include "pictures/NamedBitmaps.h"
+#include "pictures/UnpackedPicture.h"
 
 #include <QDirIterator>
 #include <QImage>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/GenLibsUnt.h"
-#include "modes/CardSchedule.h"
-#include "modes/KanaRandom.h"
-#include "ui/Gauge.h"
+#include "rules/CardSchedule.h"
+#include "rules/KanaRandom.h"
 
 #include <QTest>
 
@@ -143,7 +142,6 @@ private Q_SLOTS:
     void stateChanges();
     void gaugeSteps_data();
     void gaugeSteps();
-    void oneSecondGaugeShowsNinths();
     void periods_data();
     void periods();
     void playDuringFill_data();
@@ -277,19 +275,6 @@ void TestCardSchedule::gaugeSteps()
     quiz.runUntil(1000 + q * 1000);
     QCOMPARE(quiz.recorder.reveals, QList<qint64>{1000 + q * 1000});
     QCOMPARE(quiz.recorder.gauge.size(), stepsToFull); // no step after the last
-}
-
-void TestCardSchedule::oneSecondGaugeShowsNinths()
-{
-    Quiz quiz(1);
-    quiz.schedule.play();
-    quiz.runUntil(2000);
-    const CardSchedule::Card card = quiz.recorder.cards.first();
-
-    QList<int> percentages{Gauge::percentage(1, card.gaugeMaximum(), 1)};
-    for (const auto &step : quiz.recorder.gauge)
-        percentages.append(Gauge::percentage(1, card.gaugeMaximum(), step.second));
-    QCOMPARE(percentages, (QList<int>{0, 11, 22, 33, 44, 55, 66, 77, 88, 100}));
 }
 
 void TestCardSchedule::periods_data()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/GenLibsUnt.h"
-#include "kana/KanaPictures.h"
-#include "kana/NamedBitmaps.h"
+#include "pictures/KanaPictures.h"
+#include "pictures/NamedBitmaps.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/ImageControl.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/GenLibsUnt.h"
-#include "kana/NamedBitmaps.h"
 #include "modes/ClassicModeUnt.h"
-#include "modes/KanaRandom.h"
+#include "pictures/NamedBitmaps.h"
+#include "rules/KanaRandom.h"
 #include "ui/FlatButton.h"
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
@@ -139,6 +139,7 @@ private Q_SLOTS:
     void closeDuringFillClosesAtOnce();
     void staysResponsiveDuringFill();
 
+    void oneSecondGaugeShowsNinths();
     void gaugeRange_data();
     void gaugeRange();
     void gaugePainting_data();
@@ -499,6 +500,20 @@ void TestClassicMode::staysResponsiveDuringFill()
     QVERIFY(!window->findChild<QTimer *>(QStringLiteral("TGioco"))->isActive());
     QCOMPARE(gauge->progress(), progress);
     delete window;
+}
+
+void TestClassicMode::oneSecondGaugeShowsNinths()
+{
+    // A one-second card fills its gauge in nine steps of 100 ms, so every
+    // step shows in the percentage.
+    Fixture f;
+    f.firstCard();
+    QList<int> percentages{f.gauge()->percentDone()};
+    for (qint64 t = 1100; t < 2000; t += 100) {
+        f.fireAt(t);
+        percentages.append(f.gauge()->percentDone());
+    }
+    QCOMPARE(percentages, (QList<int>{0, 11, 22, 33, 44, 55, 66, 77, 88, 100}));
 }
 
 void TestClassicMode::gaugeRange_data()

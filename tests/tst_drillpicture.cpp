@@ -8,7 +8,7 @@
 #include "ProgramWindows.h"
 
 #include "app/Startup.h"
-#include "kana/KanaPictures.h"
+#include "pictures/KanaPictures.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/ImageControl.h"
 

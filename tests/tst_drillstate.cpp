@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/DrillState.h"
-#include "modes/KanaRandom.h"
-#include "modes/SimpleHiraModeUnt.h"
-#include "modes/SimpleKataModeUnt.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
 
 #include <QTest>
 
@@ -96,7 +94,6 @@ private Q_SLOTS:
     void clockText();
     void clockCountsRealTimeFromStart();
 
-    void twinsKeepSeparateState();
 };
 
 void TestDrillState::init()
@@ -422,37 +419,6 @@ void TestDrillState::clockCountsRealTimeFromStart()
     state.reset();
     clock.advance(1s);
     QCOMPARE(state.elapsedText(), QStringLiteral("Elapsed Time: 00:00:01"));
-}
-
-void TestDrillState::twinsKeepSeparateState()
-{
-    DrillState &hira = SimpleHiraModeState();
-    DrillState &kata = SimpleKataModeState();
-    QVERIFY(&hira != &kata);
-    QCOMPARE(&hira.answers(), &HiraRomaji);
-    QCOMPARE(&kata.answers(), &KataRomaji);
-    // The same instance every time: it outlives the windows.
-    QCOMPARE(&SimpleHiraModeState(), &hira);
-
-    kata.BuildPool(tick({9}));
-    kata.reset();
-    QVERIFY(kata.NextKana());
-    kata.answer(u"zz");
-    const int kataTarget = kata.TargetIdx();
-
-    hira.BuildPool(tick({10}));
-    hira.reset();
-    QVERIFY(hira.NextKana());
-    hira.answer(u"n");
-    hira.answer(u"zz");
-    hira.answer(u"zz");
-
-    QCOMPARE(kata.AnswerPool(), QStringList({"wa", "wo"}));
-    QCOMPARE(kata.TargetIdx(), kataTarget);
-    QCOMPARE(kata.RightCount(), 0);
-    QCOMPARE(kata.WrongCount(), 1);
-    QCOMPARE(hira.RightCount(), 1);
-    QCOMPARE(hira.WrongCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestDrillState)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kana/KanaPictures.h"
-#include "modes/DrillState.h"
-#include "modes/KanaRandom.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "pictures/KanaPictures.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
 #include "ui/Bevel.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
@@ -310,6 +310,8 @@ private Q_SLOTS:
     void newDrawClearsTheHint();
     void startWithNoRowTicked_data();
     void startWithNoRowTicked();
+
+    void twinsKeepSeparateState();
 
 private:
     ManualClock m_clock;
@@ -1051,6 +1053,41 @@ void TestDrillWindows::startWithNoRowTicked()
     QCOMPARE(drill.panel()->text(), designCaption);
     QVERIFY(drill.hint()->isEnabled());
     QCOMPARE(KanaEntries[drill.state().TargetIdx()].row, 4);
+}
+
+void TestDrillWindows::twinsKeepSeparateState()
+{
+    DrillState &hira = SimpleHiraModeState();
+    DrillState &kata = SimpleKataModeState();
+    QVERIFY(&hira != &kata);
+    QCOMPARE(&hira.answers(), &HiraRomaji);
+    QCOMPARE(&kata.answers(), &KataRomaji);
+    // The same instance every time: it outlives the windows.
+    QCOMPARE(&SimpleHiraModeState(), &hira);
+
+    KanaRowSet waRow;
+    waRow.set(9);
+    kata.BuildPool(waRow);
+    kata.reset();
+    QVERIFY(kata.NextKana());
+    kata.answer(u"zz");
+    const int kataTarget = kata.TargetIdx();
+
+    KanaRowSet nRow;
+    nRow.set(10);
+    hira.BuildPool(nRow);
+    hira.reset();
+    QVERIFY(hira.NextKana());
+    hira.answer(u"n");
+    hira.answer(u"zz");
+    hira.answer(u"zz");
+
+    QCOMPARE(kata.AnswerPool(), QStringList({"wa", "wo"}));
+    QCOMPARE(kata.TargetIdx(), kataTarget);
+    QCOMPARE(kata.RightCount(), 0);
+    QCOMPARE(kata.WrongCount(), 1);
+    QCOMPARE(hira.RightCount(), 1);
+    QCOMPARE(hira.WrongCount(), 2);
 }
 
 QTEST_MAIN(TestDrillWindows)

@@ -6,9 +6,9 @@
 #include "ProgramWindows.h"
 
 #include "app/Startup.h"
-#include "kana/Artwork.h"
-#include "kana/KanaPictures.h"
-#include "kana/NamedBitmaps.h"
+#include "pictures/Artwork.h"
+#include "pictures/KanaPictures.h"
+#include "pictures/NamedBitmaps.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/FormWPed.h"

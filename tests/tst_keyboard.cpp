@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
 #include "kana/GenLibsUnt.h"
-#include "modes/CardSchedule.h"
 #include "modes/ClassicModeUnt.h"
-#include "modes/DrillState.h"
-#include "modes/KanaRandom.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "rules/CardSchedule.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
 #include "ui/FlatButton.h"
 
 #include <QAction>

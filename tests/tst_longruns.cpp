@@ -8,10 +8,10 @@
 
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
-#include "modes/DrillState.h"
-#include "modes/KanaRandom.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
 #include "ui/Gauge.h"
 
 #include <QLabel>

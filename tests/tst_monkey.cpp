@@ -13,12 +13,12 @@
 //
 // Below the monkey, each fault it found, replayed in a few lines.
 
-#include "PlatformNotes.h"
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
-#include "modes/DrillState.h"
 #include "monkey/Monkey.h"
 #include "monkey/ProgramView.h"
+#include "PlatformNotes.h"
+#include "rules/DrillState.h"
 
 #include <QApplication>
 #include <QEventLoop>

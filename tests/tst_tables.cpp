@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
-#include "kana/NamedBitmaps.h"
+#include "pictures/NamedBitmaps.h"
 #include "tables/TabShowUnt.h"
 
 #include <QAction>

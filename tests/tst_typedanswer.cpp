@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/GenLibsUnt.h"
-#include "modes/TypedAnswer.h"
+#include "rules/TypedAnswer.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Look.h"
 
-#include "kana/Artwork.h"
-#include "kana/NamedBitmaps.h"
+#include "pictures/Artwork.h"
+#include "pictures/NamedBitmaps.h"
 #include "ui/ShadowLabel.h"
 
 #include <QApplication>

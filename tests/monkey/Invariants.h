@@ -4,7 +4,7 @@
 #include "DrillOracle.h"
 #include "ExpectedPictures.h"
 #include "ProgramView.h"
-#include "modes/Clock.h"
+#include "rules/Clock.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,10 +3,10 @@
 
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
-#include "modes/DrillState.h"
-#include "modes/KanaRandom.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleDrillFrm.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

@@ -2,8 +2,8 @@
 #include "Output.h"
 #include "Pictures.h"
 
-#include "kana/Artwork.h"
-#include "kana/UnpackedPicture.h"
+#include "pictures/Artwork.h"
+#include "pictures/UnpackedPicture.h"
 
 namespace {
 

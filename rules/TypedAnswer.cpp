@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/TypedAnswer.h"
+#include "rules/TypedAnswer.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/Clock.h"
+#include "rules/Clock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/DrillState.h"
+#include "rules/DrillState.h"
 
-#include "modes/KanaRandom.h"
+#include "rules/KanaRandom.h"
 
 #include <QLatin1Char>
 

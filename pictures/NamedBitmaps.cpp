@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kana/NamedBitmaps.h"
+#include "pictures/NamedBitmaps.h"
 
-#include "kana/Artwork.h"
+#include "pictures/Artwork.h"
 
 #include <QDebug>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kana/UnpackedPicture.h"
+#include "pictures/UnpackedPicture.h"
 
 #include <cstdint>
 #include <cstring>

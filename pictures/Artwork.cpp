@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kana/Artwork.h"
+#include "pictures/Artwork.h"
 
-#include "kana/UnpackedPicture.h"
+#include "pictures/UnpackedPicture.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

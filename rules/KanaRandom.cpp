@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/KanaRandom.h"
+#include "rules/KanaRandom.h"
 
 KanaRandom::Generator &KanaRandom::generator()
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "modes/CardSchedule.h"
+#include "rules/CardSchedule.h"
 
 #include "kana/GenLibsUnt.h"
-#include "modes/KanaRandom.h"
+#include "rules/KanaRandom.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "modes/Clock.h"
+#include "rules/Clock.h"
 
 #include <optional>
 

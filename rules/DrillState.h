@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kana/GenLibsUnt.h"
-#include "modes/Clock.h"
+#include "rules/Clock.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kana/KanaPictures.h"
+#include "pictures/KanaPictures.h"
 
-#include "kana/Artwork.h"
+#include "pictures/Artwork.h"
 
 
 KanaPictureSet::KanaPictureSet(Script script)

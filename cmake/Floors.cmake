@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's floors: one static library a folder, linked only to the
+# floors below it and to the Qt modules it needs.
+#
+#   torvelin_add_floor(torvelin_rules FOLDER rules
+#       SOURCES Clock.h Clock.cpp ...
+#       LINKS torvelin_kana Qt6::Core)
+#
+# Code includes a floor's headers by folder ("rules/Clock.h").  A floor's
+# include root holds its own folder and nothing else (a link to it), so a
+# target sees only the folders of the floors it links: an include that runs
+# up or sideways finds no file and fails the build, instead of compiling
+# against a floor the library does not link.
+function(torvelin_add_floor target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "SOURCES;LINKS")
+    add_library(${target} STATIC ${arg_SOURCES})
+    set(root ${PROJECT_BINARY_DIR}/floors/${arg_FOLDER})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${arg_FOLDER} ${root}/${arg_FOLDER} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${arg_LINKS})
+endfunction()
