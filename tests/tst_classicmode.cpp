@@ -570,7 +570,11 @@ void TestClassicMode::gaugePainting_data()
     QTest::addColumn<int>("percent");
 
     QTest::newRow("empty") << 0;
+    // The bar's end runs through the text: each part of the text takes
+    // the colour that reads over what is behind it.
+    QTest::newRow("bar ends in the text, 40 %") << 40;
     QTest::newRow("half") << 50;
+    QTest::newRow("bar ends in the text, 60 %") << 60;
     QTest::newRow("full") << 100;
 }
 
