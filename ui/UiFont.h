@@ -4,8 +4,9 @@
 #include <QFont>
 
 // The windows were laid out for MS Sans Serif at 96 dpi: 8 pt is 11 pixels
-// high, 10 pt 13 pixels.  We ask for that family with a sans-serif hint, so a
-// desktop without it substitutes its own sans-serif at the same pixel size.
+// high, 10 pt 13 pixels.  We ask for that family and then for common Latin
+// sans-serif faces, so a desktop without it substitutes a sans-serif at the
+// same pixel size, whatever its locale.
 namespace UiFont {
 
 inline constexpr int Small = 11;  // 8 pt
