@@ -174,7 +174,6 @@ private Q_SLOTS:
     void launchedWindowsBelongToTheMainWindow_data();
     void launchedWindowsBelongToTheMainWindow();
     void messageBoxesBelongToTheirWindow();
-    void messageBoxTitleFits_data();
     void messageBoxTitleFits();
     void sizeableWindowsKeepTheirControls_data();
     void sizeableWindowsKeepTheirControls();
@@ -419,26 +418,19 @@ void TestLook::messageBoxesBelongToTheirWindow()
     QCOMPARE(owner, main.windowHandle());
 }
 
-void TestLook::messageBoxTitleFits_data()
-{
-    QTest::addColumn<bool>("ownTitleBar");
-    QTest::newRow("title bar drawn by the window manager") << false;
-    QTest::newRow("title bar drawn by the program") << true;
-}
-
-// The "si" box is far narrower than its title.  Where the program draws the
-// title bar itself, the title must fit beside the decoration's icon and
-// three buttons (about a hundred pixels); elsewhere the box keeps its size.
+// The "si" box is far narrower than its title.  The title must fit beside a
+// decoration's icon and three buttons (about a hundred pixels), whoever
+// draws the title bar: openbox, icewm and xfwm4 cut it as well as a
+// client-side decoration does.
 void TestLook::messageBoxTitleFits()
 {
-    QFETCH(bool, ownTitleBar);
     const QString title = QStringLiteral("Torvelin");
     QMessageBox plain(QMessageBox::NoIcon, title, QStringLiteral("si"), QMessageBox::Ok);
     plain.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     QMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("si"), QMessageBox::Ok);
-    makeRoomForTitle(box, ownTitleBar);
+    makeRoomForTitle(box);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
@@ -446,10 +438,7 @@ void TestLook::messageBoxTitleFits()
     bold.setBold(true);
     const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
     QVERIFY2(plain.width() < titleWidth + 100, "the plain box is no longer too narrow: the test shows nothing");
-    if (ownTitleBar)
-        QVERIFY2(box.width() >= titleWidth + 140, qPrintable(QString::number(box.width())));
-    else
-        QCOMPARE(box.size(), plain.size());
+    QVERIFY2(box.width() >= titleWidth + 140, qPrintable(QString::number(box.width())));
 }
 
 void TestLook::sizeableWindowsKeepTheirControls_data()

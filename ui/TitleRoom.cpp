@@ -4,26 +4,18 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
 
-// The client-side decoration's icon, minimise, maximise and close buttons,
-// their gaps and its two margins, with room to spare.
+// A decoration's icon, minimise, maximise and close buttons, their gaps and
+// its two margins, with room to spare.
 constexpr int DecorationWidth = 160;
 
 } // namespace
 
-bool drawsOwnTitleBars()
+void makeRoomForTitle(QMessageBox &box)
 {
-    return QGuiApplication::platformName().startsWith(u"wayland");
-}
-
-void makeRoomForTitle(QMessageBox &box, bool ownTitleBar)
-{
-    if (!ownTitleBar)
-        return;
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;

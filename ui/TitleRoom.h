@@ -3,15 +3,13 @@
 
 class QMessageBox;
 
-// Where the program draws its windows' title bars itself (Wayland, whose
-// compositors may leave decorations to the client), the title shares the
-// window's own width with the icon and three caption buttons.  A message box
-// as narrow as "si" would keep one letter of its title.
+// A message box sizes itself to its text, not its title, and a title bar
+// shares the window's width with the icon and three caption buttons: a box
+// as narrow as "si" keeps a letter or two of its title, or none, whether
+// the window manager draws the title bar (openbox, icewm, xfwm4) or the
+// program does (Wayland, whose compositors may leave decorations to the
+// client).
 //
-// True on such platforms.
-bool drawsOwnTitleBars();
-
 // Widens the box so that its title fits beside the decoration's icon and
-// buttons, where the program draws its own title bars; elsewhere the window
-// manager draws the title and the box keeps its size.
-void makeRoomForTitle(QMessageBox &box, bool ownTitleBar = drawsOwnTitleBars());
+// buttons.
+void makeRoomForTitle(QMessageBox &box);
