@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -142,10 +143,11 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     }
 
     buildLayout();
-    // The window itself holds the focus until a key moves it onto a button,
-    // so that the first Tab reaches the first button and no button is
-    // pressed by a Space the user did not aim at it.
-    setFocus(Qt::OtherFocusReason);
+    // The first command holds the focus from the start, so that Space and
+    // Return work at once; it shows no mark until a key is used, and a
+    // mouse user sees the window as before.
+    findChild<FlatButton *>(QLatin1StringView(ReadingOrder[0]), Qt::FindDirectChildrenOnly)
+        ->setFocus(Qt::OtherFocusReason);
     setLaidOutSize(ClientSize);
     placeAt(Position);
 
@@ -204,9 +206,8 @@ void TSimpleForm::buildLayout()
 
 void TSimpleForm::keyPressEvent(QKeyEvent *event)
 {
-    // The arrows move between the buttons once one holds the focus; before
-    // that they bring the focus onto the first or the last one, as Tab and
-    // Shift+Tab do.
+    // The arrows move between the buttons in the order Tab takes: down and
+    // right onwards, up and left back.
     switch (event->key()) {
     case Qt::Key_Down:
     case Qt::Key_Right:
@@ -221,8 +222,32 @@ void TSimpleForm::keyPressEvent(QKeyEvent *event)
     }
 }
 
+bool TSimpleForm::commandCameFromKey() const
+{
+    const auto *action = qobject_cast<const QAction *>(sender());
+    if (!action)
+        return false;
+    // A table is picked from the menu, which the Tables button opened.
+    if (action->parent() == m_popTavole)
+        return m_tablesButton->pressedByKey();
+    for (const FlatButton *button : findChildren<FlatButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button->defaultAction() == action)
+            return button->pressedByKey();
+    }
+    return false;
+}
+
 void TSimpleForm::launch(QDialog *window)
 {
+    // A window opened from the keyboard shows at once where its focus is,
+    // as after a Tab; one opened with the mouse shows no mark.  Showing a
+    // window clears the mark's flag, so it is set once the window is up.
+    if (commandCameFromKey()) {
+        QTimer::singleShot(0, window, [window] {
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            window->update();
+        });
+    }
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
     window->exec();

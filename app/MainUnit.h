@@ -69,6 +69,9 @@ private:
     QAction *addCommand(const char *name, const QString &caption, void (TSimpleForm::*handler)());
     void buildLayout();
     void launch(QDialog *window);
+    // True when the command being run was given by a key on its button (or
+    // on the Tables menu that button opened), not by the mouse.
+    bool commandCameFromKey() const;
     void openTable(QStringView bitmapName);
 
     const Clock &m_clock;

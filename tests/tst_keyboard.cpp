@@ -146,6 +146,7 @@ private Q_SLOTS:
     void mainWindowFocusMark();
     void mainWindowActivates_data();
     void mainWindowActivates();
+    void windowOpenedByKeyShowsItsFocus();
     void tablesMenuFromKeys();
     void clicksMoveNoFocus();
 
@@ -164,15 +165,17 @@ void TestKeyboard::mainWindowReadingOrder()
 {
     TSimpleForm form;
     QVERIFY(activate(&form));
-    // Nothing has the focus mark until a key asks for it.
-    QCOMPARE(QApplication::focusWidget(), &form);
+    // The first command holds the focus from the start, unmarked.
+    auto *first = form.findChild<FlatButton *>(ReadingOrder.first());
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(!first->showsFocusMark());
 
     QStringList forward;
-    for (qsizetype k = 0; k < ReadingOrder.size() + 1; ++k) {
+    for (qsizetype k = 0; k < ReadingOrder.size(); ++k) {
         press(&form, Qt::Key_Tab);
         forward.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(forward, ReadingOrder + QStringList{ReadingOrder.first()});
+    QCOMPARE(forward, ReadingOrder.mid(1) + QStringList{ReadingOrder.first()});
 
     QStringList backward;
     for (qsizetype k = 0; k < ReadingOrder.size(); ++k) {
@@ -186,11 +189,13 @@ void TestKeyboard::mainWindowReadingOrder()
     TSimpleForm fresh;
     QVERIFY(activate(&fresh));
     QStringList arrows;
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left}) {
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left,
+                        Qt::Key_Left}) {
         press(&fresh, key);
         arrows.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(arrows, QStringList({"BSimphira", "BSimpkara", "BAdvmode", "BSimpkara", "BSimphira", "BExit"}));
+    QCOMPARE(arrows, QStringList({"BSimpkara", "BAdvmode", "BSearch", "BAdvmode", "BSimpkara", "BSimphira",
+                                  "BExit"}));
 }
 
 void TestKeyboard::mainWindowFocusMark()
@@ -198,16 +203,22 @@ void TestKeyboard::mainWindowFocusMark()
     TSimpleForm form;
     QVERIFY(activate(&form));
     auto *first = form.findChild<FlatButton *>(QStringLiteral("BSimphira"));
-    const QImage unmarked = first->grab().toImage();
+    auto *second = form.findChild<FlatButton *>(QStringLiteral("BSimpkara"));
+    QVERIFY(first->hasFocus());
+    // Focused but unmarked, it looks as a button without the focus does.
+    const QImage unmarked = second->grab().toImage();
+    QVERIFY(!looksChanged(first, first->grab().toImage()));
 
     press(&form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY(second->showsFocusMark());
+    QVERIFY(looksChanged(second, unmarked));
+
+    press(&form, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), first);
     QVERIFY(first->showsFocusMark());
-    QVERIFY(looksChanged(first, unmarked));
-
-    press(&form, Qt::Key_Tab);
-    QVERIFY(!first->showsFocusMark());
-    QVERIFY(!looksChanged(first, unmarked));
+    QVERIFY(!second->showsFocusMark());
+    QVERIFY(!looksChanged(second, unmarked));
 }
 
 void TestKeyboard::mainWindowActivates_data()
@@ -216,11 +227,11 @@ void TestKeyboard::mainWindowActivates_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("opened");
 
-    QTest::newRow("Simple Hiragana with Space") << 1 << Qt::Key_Space << "SimpleHiraModeFrm";
-    QTest::newRow("Simple Katakana with Return") << 2 << Qt::Key_Return << "SimpleKataModeFrm";
-    QTest::newRow("Classic Mode with Enter") << 3 << Qt::Key_Enter << "ClassicModeFrm";
-    QTest::newRow("Search with Space") << 4 << Qt::Key_Space << "SearchModeFrm";
-    QTest::newRow("About with Return") << 6 << Qt::Key_Return << "AboutBox";
+    QTest::newRow("Simple Hiragana with Space") << 0 << Qt::Key_Space << "SimpleHiraModeFrm";
+    QTest::newRow("Simple Katakana with Return") << 1 << Qt::Key_Return << "SimpleKataModeFrm";
+    QTest::newRow("Classic Mode with Enter") << 2 << Qt::Key_Enter << "ClassicModeFrm";
+    QTest::newRow("Search with Space") << 3 << Qt::Key_Space << "SearchModeFrm";
+    QTest::newRow("About with Return") << 5 << Qt::Key_Return << "AboutBox";
 }
 
 void TestKeyboard::mainWindowActivates()
@@ -248,6 +259,35 @@ void TestKeyboard::mainWindowActivates()
     QVERIFY(static_cast<FlatButton *>(focused)->showsFocusMark());
 }
 
+// A window opened by a key shows at once where its focus is, as after a
+// Tab; opened by the mouse, it shows no mark.
+void TestKeyboard::windowOpenedByKeyShowsItsFocus()
+{
+    // The drill's Start holds the focus as it opens; its picture then.
+    QImage start[2]; // opened by the mouse, by a key
+    for (const bool byKey : {false, true}) {
+        TSimpleForm form;
+        QVERIFY(activate(&form));
+        QImage &shot = start[byKey];
+        connect(&form, &TSimpleForm::windowLaunched, &form, [&shot](QWidget *window) {
+            QTimer::singleShot(0, window, [window, &shot] {
+                auto *button = window->findChild<QPushButton *>(QStringLiteral("Reset"));
+                if (activate(window) && button && button->hasFocus())
+                    shot = button->grab().toImage();
+                window->close();
+            });
+        });
+        auto *first = form.findChild<FlatButton *>(QStringLiteral("BSimphira"));
+        if (byKey)
+            press(&form, Qt::Key_Space);
+        else
+            QTest::mouseClick(first, Qt::LeftButton);
+        QTRY_VERIFY(!shot.isNull());
+    }
+    QVERIFY2(start[true] != start[false],
+             "the Start button looks the same whether the drill was opened by a key or a click");
+}
+
 void TestKeyboard::tablesMenuFromKeys()
 {
     TSimpleForm form;
@@ -255,7 +295,7 @@ void TestKeyboard::tablesMenuFromKeys()
     QMenu *menu = form.PopTavole();
     auto *tables = form.findChild<FlatButton *>(QStringLiteral("BTables"));
 
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 4; ++k)
         press(&form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tables);
     press(&form, Qt::Key_Space);
@@ -283,7 +323,8 @@ void TestKeyboard::clicksMoveNoFocus()
         TSimpleForm form;
         QVERIFY(activate(&form));
         auto *tables = form.findChild<FlatButton *>(QStringLiteral("BTables"));
-        for (QWidget *expected : {static_cast<QWidget *>(&form), static_cast<QWidget *>(nullptr)}) {
+        QWidget *first = form.findChild<FlatButton *>(QStringLiteral("BSimphira"));
+        for (QWidget *expected : {first, static_cast<QWidget *>(nullptr)}) {
             if (!expected) {
                 press(&form, Qt::Key_Tab);
                 expected = QApplication::focusWidget();

@@ -101,7 +101,9 @@ void FlatButton::focusInEvent(QFocusEvent *event)
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
-        m_keyboardFocus = true;
+        // A dialog that shows hands its focus widget a Tab focus before any
+        // key can have been pressed: only a window in front takes keys.
+        m_keyboardFocus = isActiveWindow();
         break;
     case Qt::MouseFocusReason:
         m_keyboardFocus = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program with the keyboard alone: Tab to "Simple Hiragana" and open it
-# with Space, start the drill with F5, take the hint with "?", type the romaji
+# The program with the keyboard alone: open "Simple Hiragana", which holds
+# the focus from the start, with Space, start the drill with F5, take the hint with "?", type the romaji
 # of the button the hint marked and watch the Right counter move; leave with
 # Tab and Space, then open Classic Mode the same way, play one card with
 # Ctrl+P and stop with Ctrl+S.  The mouse stays in a corner all along.
@@ -10,7 +10,6 @@ e2e_start "$1"
 
 # Places within the windows' client areas; where the areas are on screen is
 # read from the windows, so that a window manager's frames change nothing.
-SIMPHIRA="121x49+24+40"     # "Simple Hiragana" in the main window
 
 # The drill's answer grid and its captions, row by row, column by column.
 GRID=187x351+174+6
@@ -45,10 +44,7 @@ xdotool mousemove --sync 1020 760
 give_focus() { xdotool windowfocus --sync "$1"; sleep 0.15; }
 give_focus "$E2E_MAIN"
 
-e2e_log "main window: Tab to Simple Hiragana, then Space"
-e2e_shot main-1-opened >/dev/null
-e2e_key Tab
-e2e_poll 5 shot_differs main-1-opened "$(in_main "$SIMPHIRA")" || e2e_fail "Tab showed no focus mark on Simple Hiragana"
+e2e_log "main window: Space opens Simple Hiragana, which has the focus from the start"
 e2e_key space
 DRILL=$(e2e_wait_window '^SimpleHiraModeFrm')
 e2e_shot drill-1-opened >/dev/null

@@ -41,9 +41,10 @@ check_maximise() {
 e2e_start "$1"
 check_maximise "$E2E_MAIN" main 303 232 300 300
 
-# The Tables button from the keyboard, then its first item: the hiragana table.
+# The Tables button from the keyboard (four Tabs on from Simple Hiragana,
+# which holds the focus), then its first item: the hiragana table.
 xdotool windowactivate --sync "$E2E_MAIN" 2>/dev/null || true
-for _ in 1 2 3 4 5; do e2e_key Tab; done
+for _ in 1 2 3 4; do e2e_key Tab; done
 e2e_key Return
 sleep 0.3
 e2e_key Return
