@@ -461,6 +461,16 @@ void TestClassicMode::stopDuringFillBlanksAtOnce()
     QCOMPARE(f.gauge()->progress(), progress);
     QCOMPARE(f.edit()->text(), QString());
     QCOMPARE(f.iraImg()->picture(), empty);
+
+    // Play again, now for one second: the next card's gauge starts empty and
+    // fills in its own steps, whatever the stopped one showed.
+    f.get<QSpinBox>("QTime")->setValue(1);
+    f.click("BGioca");
+    f.fireAt(61'000);
+    QCOMPARE(f.gauge()->percentDone(), 0);
+    f.fireAt(61'100);
+    QCOMPARE(f.gauge()->percentDone(), 11);
+    QCOMPARE(f.gauge()->maximum(), 10);
 }
 
 void TestClassicMode::closeDuringFillClosesAtOnce()
