@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,10 +51,11 @@ void TestVoicePlugin::programDoesNotLinkMultimedia()
 
 void TestVoicePlugin::pluginLoadsOnFirstRequest()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     Speech speech(Speech::pluginLoader({QStringLiteral("/nonexistent"), QStringLiteral(TORVELIN_BUILD_DIR)}));
     QVERIFY(!processHas("libQt6Multimedia"));
-    // No sound server here (the test's environment names one that is not
-    // there): the request is dropped, at once and without a word.
+    // No sound server here (see noSoundServerIsQuiet): the request is
+    // dropped, at once and without a word.
     speech.say(kanaClip(6));
     QVERIFY(speech.isLoaded());
     QVERIFY(processHas("libQt6Multimedia"));
@@ -67,12 +69,14 @@ void TestVoicePlugin::noSoundServerIsQuiet()
 {
     // The program's own voice, found next to the executable, in a session
     // with no sound server at all: nothing hangs and nothing is written.
+    // The server the test's environment names is not there, and naming one
+    // keeps libpulse from starting a server of its own.
+    QVERIFY(qEnvironmentVariableIsSet("PULSE_SERVER"));
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.remove(QStringLiteral("PULSE_SERVER"));
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
     QProcess say;
     say.setProcessEnvironment(environment);
