@@ -48,9 +48,9 @@ if [ ! -f "$voice" ]; then
 fi
 echo "$voice_sha256  $voice" | sha256sum --check --quiet
 
-# Each kana is said on its own, its vowel (or ん) held for about 280 ms: the
-# voice's own length for a lone mora is shorter than a learner can catch.
-# Label times count 100 ns.
+# Each kana is said on its own, its vowel (or ん) held for 280 ms, where the
+# voice would give a lone kana's vowel less than 200 ms.  Label times count
+# 100 ns.
 held_vowel=2800000
 # The voice's own loudness clips; 12 dB less never does, and the clip is
 # brought back up to a peak of -1 dBFS at the end.
@@ -119,6 +119,9 @@ render() {
              fade t 0.03 0 0.06)
     fi
     # Repeatable (-R) and without dither (-D): the same samples every run.
+    # What lies below -55 dBFS at either end goes, and 50 ms of silence
+    # before and 100 ms after keep the sound clear of the player's start
+    # and stop.
     sox -R -D "$tmp/voice.wav" -r "$rate" -b 16 -c 1 -t wav "$out_dir/$name.wav" \
         "${cut[@]}" \
         silence 1 0.005 -55d reverse silence 1 0.005 -55d reverse \
