@@ -14,9 +14,15 @@
 function(torvelin_add_floor target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "SOURCES;LINKS")
     add_library(${target} STATIC ${arg_SOURCES})
-    set(root ${PROJECT_BINARY_DIR}/floors/${arg_FOLDER})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${arg_FOLDER} ${root}/${arg_FOLDER} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${root})
+    torvelin_include_folder(${target} PUBLIC ${arg_FOLDER})
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
+endfunction()
+
+# Lets target include the headers of one folder by name ("ui/Speech.h"),
+# through an include root that holds that folder alone.
+function(torvelin_include_folder target scope folder)
+    set(root ${PROJECT_BINARY_DIR}/floors/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} ${scope} ${root})
 endfunction()

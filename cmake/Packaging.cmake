@@ -12,7 +12,7 @@ if(WIN32)
     target_sources(torvelin PRIVATE ${PROJECT_BINARY_DIR}/torvelin.rc)
 endif()
 
-# The program installs no library of its own, so the installed executable
+# The program links no library of its own, so the installed executable
 # needs none of the $ORIGIN run paths that Qt's project setup adds: it finds
 # Qt where the system keeps it, like every other program.
 set_target_properties(torvelin PROPERTIES INSTALL_RPATH "")

@@ -32,6 +32,7 @@ expect_field Maintainer "The Torvelin developers <torvelin@example.org>"
 # artwork tool, the tests) may slip in.
 expected_files=$(
     echo ./usr/bin/torvelin
+    echo ./usr/lib/torvelin/torvelin-voice.so
     echo ./usr/share/applications/torvelin.desktop
     echo ./usr/share/metainfo/org.example.torvelin.metainfo.xml
     for size in 16 22 24 32 48 64 128 256; do
@@ -44,10 +45,15 @@ files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }')
 root=$STAGE/root
 dpkg-deb --extract "$deb" "$root"
 exe=$root/usr/bin/torvelin
-file --brief "$exe" | grep -q ', stripped' || fail "the packaged executable keeps its debugging symbols"
-if readelf --dynamic "$exe" | grep -E 'R(UN)?PATH'; then
-    fail "the packaged executable carries a run path; it must find its libraries where the system keeps them"
-fi
+# The voice plugin, which the program loads the first time it speaks: it
+# links Qt Multimedia, which the executable does not.
+voice=$root/usr/lib/torvelin/torvelin-voice.so
+for binary in "$exe" "$voice"; do
+    file --brief "$binary" | grep -q ', stripped' || fail "the packaged ${binary#"$root"} keeps its debugging symbols"
+    if readelf --dynamic "$binary" | grep -E 'R(UN)?PATH'; then
+        fail "the packaged ${binary#"$root"} carries a run path; it must find its libraries where the system keeps them"
+    fi
+done
 
 # The names a dependency field gives, alternatives included, versions dropped.
 package_names() { tr ',|' '\n' | sed -e 's/(.*)//' -e 's/:any//' -e 's/[[:space:]]//g' | grep .; }
@@ -78,12 +84,14 @@ expect_brought_in() {
         || fail "$what comes from $owner, which the package's Depends ($(field Depends)) do not bring in"
 }
 
-needed=$(readelf --dynamic "$exe" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ -n "$needed" ] || fail "readelf found no linked libraries in the packaged executable"
-for soname in $needed; do
-    path=$(ldd "$exe" | awk -v name="$soname" '$1 == name { print $3 }')
-    [ -n "$path" ] || fail "the loader does not find $soname"
-    expect_brought_in "$soname" "$path"
+for binary in "$exe" "$voice"; do
+    needed=$(readelf --dynamic "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    [ -n "$needed" ] || fail "readelf found no linked libraries in the packaged ${binary#"$root"}"
+    for soname in $needed; do
+        path=$(ldd "$binary" | awk -v name="$soname" '$1 == name { print $3 }')
+        [ -n "$path" ] || fail "the loader does not find $soname"
+        expect_brought_in "$soname" "$path"
+    done
 done
 
 # Qt loads its platform plugin at run time, so no NEEDED entry names it.

@@ -4,6 +4,8 @@
 #include "Palette.h"
 #include "Pictures.h"
 
+#include "kana/KanaSounds.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,27 +14,15 @@ namespace {
 constexpr int Width = 343, Height = 220;
 constexpr int TitleHeight = 34, Margin = 6, BlockGap = 9;
 
-struct Voiced
-{
-    char16_t kana;
-    const char *romaji;
-};
-
-// Rows of five voiced katakana; the first three form the left block, the
-// last two the right one.
-constexpr Voiced Rows[5][5] = {
-    {{u'ガ', "ga"}, {u'ギ', "gi"}, {u'グ', "gu"}, {u'ゲ', "ge"}, {u'ゴ', "go"}},
-    {{u'ザ', "za"}, {u'ジ', "ji"}, {u'ズ', "zu"}, {u'ゼ', "ze"}, {u'ゾ', "zo"}},
-    {{u'ダ', "da"}, {u'ヂ', "ji"}, {u'ヅ', "zu"}, {u'デ', "de"}, {u'ド', "do"}},
-    {{u'バ', "ba"}, {u'ビ', "bi"}, {u'ブ', "bu"}, {u'ベ', "be"}, {u'ボ', "bo"}},
-    {{u'パ', "pa"}, {u'ピ', "pi"}, {u'プ', "pu"}, {u'ペ', "pe"}, {u'ポ', "po"}},
-};
+// The rows of five voiced katakana are the program's own (DakuonKana), so
+// the table shows the kana whose clips the program plays; the first three
+// rows form the left block, the last two the right one.
 constexpr int LeftRows = 3;
 
 const QColor LightFrame(0xA0, 0xA0, 0x80);
 const QColor DarkFrame(0x60, 0x60, 0x40);
 
-void drawCell(QPainter &p, const Fonts &fonts, QRect cell, const Voiced &v, int scale)
+void drawCell(QPainter &p, const Fonts &fonts, QRect cell, const VoicedKana &v, int scale)
 {
     // A double frame, olive grey outside and dark olive inside, one pixel
     // each at scale 1, with a pixel of white between neighbouring cells.
@@ -47,14 +37,14 @@ void drawCell(QPainter &p, const Fonts &fonts, QRect cell, const Voiced &v, int 
     const QPointF centre(inside.center().x() + 0.5, inside.top() + inside.height() * 0.38);
     p.setPen(QPen(Qt::black, 0.5 * scale));
     p.setBrush(Qt::black);
-    p.drawPath(centredOn(Fonts::outline(fonts.mincho, QString(QChar(v.kana))), centre,
+    p.drawPath(centredOn(Fonts::outline(fonts.mincho, QString(QChar(v.katakana))), centre,
                          24.0 * scale / 1000));
 
     p.setPen(Qt::black);
     p.setFont(Fonts::font(fonts.sans, 12 * scale));
     const QRect below(inside.left(), inside.top() + inside.height() * 68 / 100, inside.width(),
                       inside.height() * 26 / 100);
-    p.drawText(below, Qt::AlignCenter, QString::fromLatin1(v.romaji));
+    p.drawText(below, Qt::AlignCenter, QString::fromLatin1(v.romaji.data(), qsizetype(v.romaji.size())));
 }
 
 QImage drawDakuon(const Fonts &fonts, int scale)
@@ -76,13 +66,13 @@ QImage drawDakuon(const Fonts &fonts, int scale)
     const int blockWidth = 5 * columnWidth;
     const int rightStart = Width - Margin - blockWidth;
     const int rowHeight = (Height - TitleHeight - Margin) / LeftRows;
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < DakuonRowCount; ++r) {
         const bool left = r < LeftRows;
         const int x0 = left ? Margin : rightStart;
         const int y = TitleHeight + (left ? r : r - LeftRows) * rowHeight;
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < DakuonColumnCount; ++c) {
             const QRect cell(x0 + c * columnWidth, y, columnWidth, rowHeight);
-            drawCell(p, fonts, QRect(cell.topLeft() * scale, cell.size() * scale), Rows[r][c], scale);
+            drawCell(p, fonts, QRect(cell.topLeft() * scale, cell.size() * scale), DakuonKana[r][c], scale);
         }
     }
     p.end();

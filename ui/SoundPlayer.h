@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+// What plays the kana's clips.  The program itself never links Qt
+// Multimedia: the player that uses it lives in a plugin of its own (voice/),
+// which Speech loads the first time a sound is asked for, so start-up does
+// not pay for it.  Tests put a fake in its place.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+
+    // Whether a sound could be heard now: there is an output device to play
+    // on.  It may change while the program runs, as a sound server comes or
+    // goes.
+    virtual bool isAvailable() const = 0;
+
+    // Starts saying the clip, a resource path such as ":/sounds/ka.wav", and
+    // returns at once.  Where nothing can play, nothing happens.
+    virtual void play(const QString &clip) = 0;
+
+    // Stops whatever is still being said.
+    virtual void stop() = 0;
+};
+
+#define TorvelinSoundPlayer_iid "org.example.torvelin.SoundPlayer/1"
+Q_DECLARE_INTERFACE(SoundPlayer, TorvelinSoundPlayer_iid)
