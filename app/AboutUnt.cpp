@@ -2,9 +2,9 @@
 #include "app/AboutUnt.h"
 
 #include "pictures/Artwork.h"
-#include "ui/FormWPed.h"
 #include "ui/ImageControl.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -13,6 +13,7 @@
 #include "ui/FlatButton.h"
 #include "ui/ShadowLabel.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -146,8 +147,8 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     // so that the first Tab reaches the first button and no button is
     // pressed by a Space the user did not aim at it.
     setFocus(Qt::OtherFocusReason);
-    setLaidOutSize(ClientSize);
-    placeAt(Position);
+    setLaidOutSize(this, ClientSize);
+    placeAt(this, Position);
 
     setWallPaperFromLook();
 }

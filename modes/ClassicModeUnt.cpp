@@ -14,6 +14,7 @@
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -146,8 +147,8 @@ TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     setWindowTitle(QStringLiteral("Torvelin - Classic Mode"));
     setFont(UiFont::font());
     buildLayout();
-    setLaidOutSize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
-    placeAt(Position);
+    setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    placeAt(this, Position);
 
     m_gioco = new QTimer(this);
     m_gioco->setObjectName(QStringLiteral("TGioco"));

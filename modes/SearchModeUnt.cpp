@@ -8,6 +8,7 @@
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -63,8 +64,8 @@ TSearchModeFrm::TSearchModeFrm(QWidget *parent)
 
     buildLayout();
     // The window may be resized; the controls keep their places.
-    setLaidOutSize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
-    placeAt(Position);
+    setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    placeAt(this, Position);
 
     connect(m_edit, &QLineEdit::textChanged, this, &TSearchModeFrm::EditChange);
     m_edit->setFocus();
