@@ -2,13 +2,13 @@
 #include "app/AboutUnt.h"
 
 #include "pictures/Artwork.h"
-#include "ui/FormWPed.h"
 #include "ui/ImageControl.h"
+#include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -18,39 +18,14 @@ constexpr QRect PanelGeometry{8, 8, 361, 161};
 constexpr QRect IconGeometry{8, 8, 132, 60};
 constexpr QRect OkGeometry{151, 176, 75, 25};
 
-struct LabelSpec
-{
-    const char *name;
-    QRect geometry;
-    Qt::Alignment alignment;
-};
-
-constexpr LabelSpec ProductNameSpec{"ProductName", {160, 16, 186, 13}, Qt::AlignLeft};
-constexpr LabelSpec VersionSpec{"Version", {160, 48, 65, 13}, Qt::AlignLeft};
-constexpr LabelSpec CopyrightSpec{"Copyright", {45, 94, 262, 13}, Qt::AlignHCenter};
-constexpr LabelSpec CommentsSpec{"Comments", {40, 117, 272, 26}, Qt::AlignHCenter};
-
-QLabel *addLabel(QWidget *panel, const LabelSpec &spec, const QString &text)
-{
-    auto *label = new QLabel(text, panel);
-    label->setObjectName(QLatin1StringView(spec.name));
-    label->setFont(UiFont::bold());
-    label->setAlignment(spec.alignment | Qt::AlignTop);
-    label->setAutoFillBackground(true); // an opaque background in the window colour
-    // The labels size themselves to their text: a left-aligned one grows to
-    // the right, a centred one about its centre, so a wider substitute font
-    // never cuts a caption.
-    QRect geometry = spec.geometry;
-    const QSize needed = label->sizeHint();
-    if (needed.width() > geometry.width()) {
-        const int grow = needed.width() - geometry.width();
-        geometry.adjust(spec.alignment & Qt::AlignHCenter ? -grow / 2 : 0, 0,
-                        spec.alignment & Qt::AlignHCenter ? grow - grow / 2 : grow, 0);
-    }
-    geometry.setHeight(qMax(geometry.height(), needed.height()));
-    label->setGeometry(geometry);
-    return label;
-}
+// The texts are the box's own: the name and the addresses are no captions to
+// translate, and the version and copyright lines take their figures in.
+constexpr LabelLayout ProductNameLabel{.name = "ProductName", .geometry = {160, 16, 186, 13}, .opaque = true};
+constexpr LabelLayout VersionLabel{.name = "Version", .geometry = {160, 48, 65, 13}, .opaque = true};
+constexpr LabelLayout CopyrightLabel{
+    .name = "Copyright", .geometry = {45, 94, 262, 13}, .anchor = Qt::AlignHCenter, .opaque = true};
+constexpr LabelLayout CommentsLabel{
+    .name = "Comments", .geometry = {40, 117, 272, 26}, .anchor = Qt::AlignHCenter, .opaque = true};
 
 } // namespace
 
@@ -82,11 +57,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     icon->setStretch(true);
     icon->setPicture(loadArtwork(QStringLiteral(":/icons/logo.png")), tr("Torvelin logo"));
 
-    addLabel(panel, ProductNameSpec, QStringLiteral("Torvelin"));
-    addLabel(panel, VersionSpec, tr("Version %1").arg(QStringLiteral(TORVELIN_DISPLAY_VERSION)));
-    addLabel(panel, CopyrightSpec, tr("Copyright \u00A9 2026 The Torvelin developers"));
-    addLabel(panel, CommentsSpec,
-             QStringLiteral("https://torvelin.example.org\ntorvelin@example.org"));
+    addLabel(panel, ProductNameLabel, QStringLiteral("Torvelin"));
+    addLabel(panel, VersionLabel, tr("Version %1").arg(QStringLiteral(TORVELIN_DISPLAY_VERSION)));
+    addLabel(panel, CopyrightLabel, tr("Copyright \u00A9 2026 The Torvelin developers"));
+    addLabel(panel, CommentsLabel, QStringLiteral("https://torvelin.example.org\ntorvelin@example.org"));
 
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

@@ -11,8 +11,9 @@
 #include "tables/TabShowUnt.h"
 #include "ui/Bevel.h"
 #include "ui/FlatButton.h"
-#include "ui/ShadowLabel.h"
+#include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -39,22 +40,17 @@ constexpr BevelSpec Bevels[] = {
     {"Bevel5", {192, 152, 105, 73}}, // About and Exit
 };
 
-struct LabelSpec
-{
-    const char *name;
-    const char *text;
-    QRect geometry;
-    bool bold;
+constexpr LabelLayout Labels[] = {
+    {.name = "RxLabel1", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Read Mode"), .geometry = {208, 8, 68, 13},
+     .shadow = true},
+    {.name = "RxLabel2", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Learn Mode"), .geometry = {46, 8, 70, 13},
+     .shadow = true},
     // The subgroup names sit in the lower-right corner of their frames: a
     // wider font makes them grow to the left, away from the frame's edge.
-    bool keepsRightEdge;
-};
-
-constexpr LabelSpec Labels[] = {
-    {"RxLabel1", "Read Mode", {208, 8, 68, 13}, true, false},
-    {"RxLabel2", "Learn Mode", {46, 8, 70, 13}, true, false},
-    {"RxLabel3", "Basic", {115, 146, 28, 13}, false, true},
-    {"RxLabel4", "Advanced", {99, 202, 51, 13}, false, true},
+    {.name = "RxLabel3", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Basic"), .geometry = {115, 146, 28, 13},
+     .bold = false, .shadow = true, .anchor = Qt::AlignRight},
+    {.name = "RxLabel4", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Advanced"), .geometry = {99, 202, 51, 13},
+     .bold = false, .shadow = true, .anchor = Qt::AlignRight},
 };
 
 struct ButtonSpec
@@ -148,8 +144,8 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     // mouse user sees the window as before.
     findChild<FlatButton *>(QLatin1StringView(ReadingOrder[0]), Qt::FindDirectChildrenOnly)
         ->setFocus(Qt::OtherFocusReason);
-    setLaidOutSize(ClientSize);
-    placeAt(Position);
+    setLaidOutSize(this, ClientSize);
+    placeAt(this, Position);
 
     setWallPaperFromLook();
 }
@@ -170,16 +166,8 @@ void TSimpleForm::buildLayout()
         bevel->setObjectName(QLatin1StringView(spec.name));
         bevel->setGeometry(spec.geometry);
     }
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new ShadowLabel(tr(spec.text), this);
-        label->setObjectName(QLatin1StringView(spec.name));
-        label->setShadow(true);
-        label->setFont(UiFont::font(UiFont::Small, spec.bold));
-        label->setGeometry(spec.geometry);
-        if (spec.keepsRightEdge)
-            label->move(spec.geometry.right() + 1 - label->width(), spec.geometry.top());
-        addCaption(label);
-    }
+    for (const LabelLayout &label : Labels)
+        addCaption(addLabel(this, label, tr(label.text)));
     for (const ButtonSpec &spec : Buttons) {
         auto *button = new FlatButton(this);
         button->setObjectName(QLatin1StringView(spec.name));

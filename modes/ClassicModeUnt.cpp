@@ -10,13 +10,14 @@
 #include "ui/DrawKanaPicture.h"
 #include "ui/FilledGroupBox.h"
 #include "ui/FlatButton.h"
+#include "ui/FramedPicture.h"
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
-#include "ui/ShadowLabel.h"
+#include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -42,17 +43,9 @@ constexpr QRect QuizGroupGeometry{16, 104, 329, 73};
 constexpr QRect PlayTimeGeometry{32, 35, 57, 22};
 constexpr QRect GaugeGeometry{104, 16, 129, 49};
 
-// A kana picture in a raised panel one pixel wider all round.
-struct PictureSpec
-{
-    const char *panel;
-    const char *image;
-    QRect geometry; // of the panel
-};
-
-constexpr PictureSpec HiraPicture{"Panel1", "IraImg", {40, 8, 62, 62}};
-constexpr PictureSpec KataPicture{"Panel2", "KataImg", {259, 8, 62, 62}};
-constexpr QRect PictureInPanel{1, 1, 60, 60};
+// Panels one pixel wider all round than their pictures.
+constexpr FramedPicture HiraPicture{"Panel1", "IraImg", {40, 8, 62, 62}};
+constexpr FramedPicture KataPicture{"Panel2", "KataImg", {259, 8, 62, 62}};
 
 // The tick boxes have no caption of their own; a label stands beside each.
 struct CheckSpec
@@ -62,24 +55,18 @@ struct CheckSpec
     QRect geometry;
 };
 
-constexpr CheckSpec HiraCheck{"ChkHira", "Hiragana", {33, 78, 14, 14}};
-constexpr CheckSpec KataCheck{"ChkKata", "Katakana", {252, 78, 14, 14}};
+constexpr CheckSpec HiraCheck{"ChkHira", QT_TRANSLATE_NOOP("TClassicModeFrm", "Hiragana"), {33, 78, 14, 14}};
+constexpr CheckSpec KataCheck{"ChkKata", QT_TRANSLATE_NOOP("TClassicModeFrm", "Katakana"), {252, 78, 14, 14}};
 
-struct LabelSpec
-{
-    const char *name;
-    const char *text;
-    bool inQuizGroup;
-    QRect geometry;
-    int pixelSize;
+constexpr LabelLayout Labels[] = {
+    {.name = "Label1", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Romanji"), .geometry = {151, 32, 58, 16},
+     .pixelSize = UiFont::Large},
+    {.name = "Label3", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Hiragana"), .geometry = {56, 78, 52, 13}},
+    {.name = "Label4", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Katakana"), .geometry = {275, 78, 55, 13}},
 };
-
-constexpr LabelSpec Labels[] = {
-    {"Label1", "Romanji", false, {151, 32, 58, 16}, UiFont::Large},
-    {"Label2", "Play time", true, {33, 22, 52, 13}, UiFont::Small},
-    {"Label3", "Hiragana", false, {56, 78, 52, 13}, UiFont::Small},
-    {"Label4", "Katakana", false, {275, 78, 55, 13}, UiFont::Small},
-};
+// Within the group:
+constexpr LabelLayout PlayTimeLabel{.name = "Label2", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Play time"),
+                                    .geometry = {33, 22, 52, 13}};
 
 struct ButtonSpec
 {
@@ -92,26 +79,13 @@ struct ButtonSpec
 };
 
 constexpr ButtonSpec Buttons[] = {
-    {"BGioca", "Play", {248, 18, 57, 20}, ":/glyphs/play.png", &TClassicModeFrm::BGiocaClick,
-     Qt::ControlModifier | Qt::Key_P},
-    {"BStop", "Stop", {248, 43, 57, 20}, ":/glyphs/stop.png", &TClassicModeFrm::BStopClick,
-     Qt::ControlModifier | Qt::Key_S},
+    {"BGioca", QT_TRANSLATE_NOOP("TClassicModeFrm", "Play"), {248, 18, 57, 20}, ":/glyphs/play.png",
+     &TClassicModeFrm::BGiocaClick, Qt::ControlModifier | Qt::Key_P},
+    {"BStop", QT_TRANSLATE_NOOP("TClassicModeFrm", "Stop"), {248, 43, 57, 20}, ":/glyphs/stop.png",
+     &TClassicModeFrm::BStopClick, Qt::ControlModifier | Qt::Key_S},
 };
 constexpr int GlyphImages = 2;
 constexpr int GlyphSpacing = 2;
-
-ImageControl *addPicture(QWidget *parent, const PictureSpec &spec)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1StringView(spec.panel));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(spec.geometry);
-    auto *image = new ImageControl(panel);
-    image->setObjectName(QLatin1StringView(spec.image));
-    image->setGeometry(PictureInPanel);
-    return image;
-}
 
 QCheckBox *addCheck(QWidget *parent, const CheckSpec &spec)
 {
@@ -146,8 +120,8 @@ TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     setWindowTitle(QStringLiteral("Torvelin - Classic Mode"));
     setFont(UiFont::font());
     buildLayout();
-    setLaidOutSize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
-    placeAt(Position);
+    setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    placeAt(this, Position);
 
     m_gioco = new QTimer(this);
     m_gioco->setObjectName(QStringLiteral("TGioco"));
@@ -163,8 +137,8 @@ TClassicModeFrm::~TClassicModeFrm() = default;
 
 void TClassicModeFrm::buildLayout()
 {
-    m_iraImg = addPicture(this, HiraPicture);
-    m_kataImg = addPicture(this, KataPicture);
+    m_iraImg = addFramedPicture(this, HiraPicture);
+    m_kataImg = addFramedPicture(this, KataPicture);
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Edit"));
@@ -187,13 +161,9 @@ void TClassicModeFrm::buildLayout()
     m_quizGrp->setGeometry(QuizGroupGeometry);
     addCaption(m_quizGrp);
 
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new ShadowLabel(tr(spec.text), spec.inQuizGroup ? static_cast<QWidget *>(m_quizGrp) : this);
-        label->setObjectName(QLatin1StringView(spec.name));
-        label->setFont(UiFont::bold(spec.pixelSize));
-        label->setGeometry(spec.geometry);
-        addCaption(label);
-    }
+    for (const LabelLayout &label : Labels)
+        addCaption(addLabel(this, label, tr(label.text)));
+    addCaption(addLabel(m_quizGrp, PlayTimeLabel, tr(PlayTimeLabel.text)));
 
     m_playTime = new PlayTimeBox(m_quizGrp);
     m_playTime->setObjectName(QStringLiteral("QTime"));

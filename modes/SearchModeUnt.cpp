@@ -5,11 +5,12 @@
 #include "pictures/KanaPictures.h"
 #include "pictures/NamedBitmaps.h"
 #include "ui/DrawKanaPicture.h"
+#include "ui/FramedPicture.h"
 #include "ui/ImageControl.h"
-#include "ui/ShadowLabel.h"
+#include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
-#include <QFrame>
 #include <QLineEdit>
 
 namespace {
@@ -22,35 +23,20 @@ constexpr QRect EditGeometry{16, 40, 41, 21};
 // instead of the whole of it at every key.
 constexpr int MaxTextLength = 1024;
 
-struct LabelSpec
-{
-    const char *name;
-    const char *text;
-    QRect geometry;
+constexpr LabelLayout Labels[] = {
+    {.name = "RxLabel3", .text = QT_TRANSLATE_NOOP("TSearchModeFrm", "Romanji"), .geometry = {13, 16, 48, 13},
+     .shadow = true},
+    {.name = "RxLabel1", .text = QT_TRANSLATE_NOOP("TSearchModeFrm", "Hiragana"), .geometry = {85, 72, 54, 13},
+     .shadow = true},
+    {.name = "RxLabel2", .text = QT_TRANSLATE_NOOP("TSearchModeFrm", "Katakana"), .geometry = {157, 72, 57, 13},
+     .shadow = true},
 };
 
-constexpr LabelSpec Labels[] = {
-    {"RxLabel3", QT_TRANSLATE_NOOP("TSearchModeFrm", "Romanji"), {13, 16, 48, 13}},
-    {"RxLabel1", QT_TRANSLATE_NOOP("TSearchModeFrm", "Hiragana"), {85, 72, 54, 13}},
-    {"RxLabel2", QT_TRANSLATE_NOOP("TSearchModeFrm", "Katakana"), {157, 72, 57, 13}},
-};
-
-// A raised panel holding one 60 x 60 picture.  The two frames are not twins:
-// the left panel is a pixel narrower than the right one, which holds its
-// picture a pixel further in.
-struct FrameSpec
-{
-    const char *panel;
-    QRect panelGeometry;
-    const char *image;
-    QPoint imageAt;
-    KanaPictureSet::Script script;
-};
-
-constexpr FrameSpec Frames[] = {
-    {"Panel1", {80, 8, 63, 63}, "IraImg", {1, 1}, KanaPictureSet::Script::Hiragana},
-    {"Panel2", {152, 8, 64, 63}, "KataImg", {2, 1}, KanaPictureSet::Script::Katakana},
-};
+// The two frames are not twins: the left panel is a pixel narrower than the
+// right one, which holds its picture a pixel further in.
+constexpr FramedPicture HiraFrame{.panel = "Panel1", .image = "IraImg", .geometry = {80, 8, 63, 63}, .filled = true};
+constexpr FramedPicture KataFrame{
+    .panel = "Panel2", .image = "KataImg", .geometry = {152, 8, 64, 63}, .imageAt = {2, 1}, .filled = true};
 
 } // namespace
 
@@ -63,8 +49,8 @@ TSearchModeFrm::TSearchModeFrm(QWidget *parent)
 
     buildLayout();
     // The window may be resized; the controls keep their places.
-    setLaidOutSize(clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
-    placeAt(Position);
+    setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
+    placeAt(this, Position);
 
     connect(m_edit, &QLineEdit::textChanged, this, &TSearchModeFrm::EditChange);
     m_edit->setFocus();
@@ -74,14 +60,8 @@ TSearchModeFrm::TSearchModeFrm(QWidget *parent)
 
 void TSearchModeFrm::buildLayout()
 {
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new ShadowLabel(tr(spec.text), this);
-        label->setObjectName(QLatin1StringView(spec.name));
-        label->setShadow(true);
-        label->setFont(UiFont::bold());
-        label->setGeometry(spec.geometry);
-        addCaption(label);
-    }
+    for (const LabelLayout &label : Labels)
+        addCaption(addLabel(this, label, tr(label.text)));
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Edit"));
@@ -90,21 +70,8 @@ void TSearchModeFrm::buildLayout()
     m_edit->setGeometry(EditGeometry);
     m_edit->setMaxLength(MaxTextLength);
 
-    for (const FrameSpec &spec : Frames) {
-        auto *panel = new QFrame(this);
-        panel->setObjectName(QLatin1StringView(spec.panel));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(1);
-        panel->setBackgroundRole(QPalette::Button);
-        panel->setAutoFillBackground(true);
-        panel->setGeometry(spec.panelGeometry);
-
-        auto *image = new ImageControl(panel);
-        image->setObjectName(QLatin1StringView(spec.image));
-        image->setGeometry(QRect(spec.imageAt, QSize(KanaPictureSet::PictureSize,
-                                                     KanaPictureSet::PictureSize)));
-        (spec.script == KanaPictureSet::Script::Hiragana ? m_iraImg : m_kataImg) = image;
-    }
+    m_iraImg = addFramedPicture(this, HiraFrame);
+    m_kataImg = addFramedPicture(this, KataFrame);
 }
 
 void TSearchModeFrm::showEvent(QShowEvent *event)

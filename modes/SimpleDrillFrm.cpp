@@ -10,6 +10,7 @@
 #include "ui/ShadowLabel.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,8 +137,8 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     m_tempo->setTimerType(Qt::PreciseTimer);
     connect(m_tempo, &QTimer::timeout, this, &TSimpleDrillFrm::TempoTimer);
 
-    setLaidOutSize(clientSizeForOuter(twin.outerSize, FrameStyle::Sizeable));
-    placeAt(twin.position);
+    setLaidOutSize(this, clientSizeForOuter(twin.outerSize, FrameStyle::Sizeable));
+    placeAt(this, twin.position);
 
     // Whatever an earlier window of this drill had on display is gone.
     m_state.dropQuestion();

@@ -3,6 +3,7 @@
 
 #include "pictures/NamedBitmaps.h"
 #include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -73,7 +74,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
             // The client area takes the picture's size, so the table shows
             // whole with no margin whatever frame the desktop draws.
             const QSize size = picture->deviceIndependentSize().toSize();
-            window->setLaidOutSize(size);
+            setLaidOutSize(window.get(), size);
             if (window->size() == size) {
                 window->setWallPaper(*picture);
                 sized = true;

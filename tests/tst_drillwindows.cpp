@@ -9,6 +9,7 @@
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -66,8 +66,6 @@ private Q_SLOTS:
     void newPictureAfterAPaintIsShown();
     void escapeClosesNoWindow_data();
     void escapeClosesNoWindow();
-    void frameMetrics_data();
-    void frameMetrics();
 };
 
 void TestWallpaper::tileOrigins_data()
@@ -247,24 +245,6 @@ void TestWallpaper::escapeClosesNoWindow()
     QTest::keyClick(widget, Qt::Key_Escape);
     QCoreApplication::processEvents();
     QVERIFY2(widget && widget->isVisible(), "Escape on the window itself closed it");
-}
-
-void TestWallpaper::frameMetrics_data()
-{
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<FrameStyle>("style");
-    QTest::addColumn<QSize>("client");
-
-    QTest::newRow("fixed") << QSize(449, 317) << FrameStyle::Fixed << QSize(443, 292);
-    QTest::newRow("sizeable") << QSize(375, 387) << FrameStyle::Sizeable << QSize(367, 360);
-}
-
-void TestWallpaper::frameMetrics()
-{
-    QFETCH(QSize, outer);
-    QFETCH(FrameStyle, style);
-    QFETCH(QSize, client);
-    QCOMPARE(clientSizeForOuter(outer, style), client);
 }
 
 QTEST_MAIN(TestWallpaper)

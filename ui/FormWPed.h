@@ -12,20 +12,6 @@
 
 #include <optional>
 
-// The frames the window layouts were drawn for: a classic 96-dpi desktop puts
-// a 3-pixel fixed or 4-pixel sizing border around the client area and a
-// 19-pixel caption bar above it.  Layouts that give a window's outer size turn
-// it into a client size with this, so the controls keep their room whatever
-// frame the running desktop draws.
-enum class FrameStyle { Fixed, Sizeable };
-QSize clientSizeForOuter(QSize outer, FrameStyle style);
-
-// Centres a top-level window's outer frame on its screen: left = (screen
-// width - frame width) div 2, top likewise, neither below 0.  Done by hand
-// because Qt's own centring is off by the frame it guesses, with a window
-// manager and without one.
-void centreOnScreen(QWidget *window);
-
 // Every window but the About box is a TFormWallPapered: it owns one bitmap,
 // WallPaper, and tiles it over its whole client area from the top-left corner
 // before its child controls are drawn.  Transparent controls on top let the
@@ -33,7 +19,8 @@ void centreOnScreen(QWidget *window);
 //
 // The windows are dialogs so that a command can show them modally with exec();
 // a window that is not given a parent (the main window) is an ordinary
-// top-level window.
+// top-level window.  Where a window opens and how large is no matter of its
+// wallpaper: see ui/WindowPlacement.h.
 class TFormWallPapered : public QDialog
 {
     Q_OBJECT
@@ -55,18 +42,6 @@ public:
     // tile of tileSize: one more column and one more row than fit whole, the
     // last ones cut by the clip.  Empty when the tile is empty.
     static QList<QPoint> tileOrigins(QSize clientSize, QSize tileSize);
-
-    // Places the window so that its outer frame's top-left corner is at pos.
-    void placeAt(QPoint pos);
-
-    // Gives a window the client size its controls were laid out for, and
-    // makes that its least size, so that shrinking it never cuts a control;
-    // it may still grow and be maximised, and restoring brings this size
-    // back.  Also the windows with a single fixed border take it: their
-    // border can be dragged larger too, since Qt has no flag against it and
-    // openbox offers no maximise to a window whose Motif hints forbid
-    // resizing.
-    void setLaidOutSize(QSize clientSize);
 
     // Wears the wallpaper of the look the desktop's palette calls for, now
     // and whenever that palette changes (see ui/Look.h).

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+// Where and how large the windows open, whatever frame the running desktop
+// draws around them.
+
+// The frames the window layouts were drawn for: a classic 96-dpi desktop puts
+// a 3-pixel fixed or 4-pixel sizing border around the client area and a
+// 19-pixel caption bar above it.  Layouts that give a window's outer size turn
+// it into a client size with this, so the controls keep their room whatever
+// frame the running desktop draws.
+enum class FrameStyle { Fixed, Sizeable };
+QSize clientSizeForOuter(QSize outer, FrameStyle style);
+
+// Gives a window the client size its controls were laid out for, and
+// makes that its least size, so that shrinking it never cuts a control;
+// it may still grow and be maximised, and restoring brings this size
+// back.  Also the windows with a single fixed border take it: their
+// border can be dragged larger too, since Qt has no flag against it and
+// openbox offers no maximise to a window whose Motif hints forbid
+// resizing.
+void setLaidOutSize(QWidget *window, QSize clientSize);
+
+// Places the window so that its outer frame's top-left corner is at pos.
+void placeAt(QWidget *window, QPoint pos);
+
+// Centres a top-level window's outer frame on its screen: left = (screen
+// width - frame width) div 2, top likewise, neither below 0.  Done by hand
+// because Qt's own centring is off by the frame it guesses, with a window
+// manager and without one.
+void centreOnScreen(QWidget *window);
