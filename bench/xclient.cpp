@@ -265,14 +265,10 @@ int launch(int argc, char **argv)
 
 int closeWindow(int argc, char **argv)
 {
-    xcb_window_t window = XCB_NONE;
-    if (argc != 1 || !XClient::parseWindow(argv[0], &window))
+    if (argc != 1)
         fail("usage: close WINDOW");
-    const XClient display;
-    if (!display.isOpen())
-        fail("cannot open the display named by DISPLAY");
-    if (!display.askToClose(window))
-        fail("no such window");
+    if (const char *error = XClient::closeWindow(argv[0]))
+        fail(error);
     return 0;
 }
 

@@ -25,14 +25,7 @@ int main(int argc, char **argv)
 {
     if (argc != 2)
         fail("usage: torvelin-xclose WINDOW");
-    xcb_window_t window = XCB_NONE;
-    if (!XClient::parseWindow(argv[1], &window))
-        fail("the window must be a number");
-
-    const XClient display;
-    if (!display.isOpen())
-        fail("cannot open the display");
-    if (!display.askToClose(window))
-        fail("no such window");
+    if (const char *error = XClient::closeWindow(argv[1]))
+        fail(error);
     return 0;
 }

@@ -68,16 +68,21 @@ public:
         return delivered;
     }
 
-    // A window id as xdotool prints it (decimal, or hexadecimal after 0x);
-    // false when the text is anything else.
-    static bool parseWindow(const char *text, xcb_window_t *window)
+    // The close command of both helpers: asks the window whose id is the
+    // text (as xdotool prints it: decimal, or hexadecimal after 0x) to
+    // close.  Null when the request was delivered, else what went wrong.
+    static const char *closeWindow(const char *windowId)
     {
         char *end = nullptr;
-        const unsigned long id = std::strtoul(text, &end, 0);
-        if (!*text || *end)
-            return false;
-        *window = xcb_window_t(id);
-        return true;
+        const auto window = xcb_window_t(std::strtoul(windowId, &end, 0));
+        if (!*windowId || *end)
+            return "the window must be a number";
+        const XClient display;
+        if (!display.isOpen())
+            return "cannot open the display named by DISPLAY";
+        if (!display.askToClose(window))
+            return "no such window";
+        return nullptr;
     }
 
 private:
