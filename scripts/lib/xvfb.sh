@@ -8,10 +8,9 @@
 #
 # The server picks its display number itself (-displayfd) and writes it once
 # it accepts connections, so there is nothing to poll.  Choosing the number
-# here from the lock files in /tmp raced with a server of the run before that
-# was still going away, and with other runs starting at the same moment: the
-# new server could not take the display, and the program was sent to the old
-# one.
+# here from the lock files in /tmp raced with the server of the run before,
+# still going away, and with runs starting at the same moment: the program
+# could be sent to a display no server answered on.
 
 XVFB_PID=
 XVFB_ERROR=
