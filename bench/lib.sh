@@ -6,6 +6,8 @@
 #   run=3 map_ms=48.76 paint_ms=56.61 hwm_kb=24448 ...
 # so that figures of the same run can be paired.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
+
 # The main window's buttons, as "x y width height" in client coordinates.
 readonly BENCH_SIMPLE_HIRAGANA="24 40 121 49"
 readonly BENCH_SIMPLE_KATAKANA="24 96 121 49"
@@ -81,19 +83,9 @@ bench_wait_quiet() {
 
 # --- The X server -------------------------------------------------------------
 
-# Starts Xvfb, with no window manager, on the first free display from 90 up.
+# Starts an Xvfb of the benchmarks' own, with no window manager.
 bench_start_x() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$BENCH_OUT/xvfb.log" 2>&1 &
-    BENCH_XVFB_PID=$!
-    export DISPLAY=":$n"
-    local tries=200
-    until xdpyinfo >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || bench_die "Xvfb did not start on $DISPLAY"
-        sleep 0.05
-    done
+    xvfb_start 1024x768x24 "$BENCH_OUT/xvfb.log" || bench_die "$XVFB_ERROR"
 }
 
 # --- Programs under test ------------------------------------------------------

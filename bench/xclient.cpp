@@ -16,7 +16,7 @@
 //
 // The launcher sleeps in poll() on the X connection and the probe's pipe, so
 // watching costs the program under test nothing on this small machine.
-#include <xcb/xcb.h>
+#include "XClient.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -48,19 +48,6 @@ int64_t monotonicNs()
 {
     std::fprintf(stderr, "torvelin-bench-x: %s\n", what);
     std::exit(2);
-}
-
-xcb_connection_t *connectToDisplay(xcb_window_t *root)
-{
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection))
-        fail("cannot open the display named by DISPLAY");
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&screens);
-    *root = screens.data->root;
-    return connection;
 }
 
 // The peak and current resident set of a process, in kB.
@@ -169,8 +156,11 @@ int launch(int argc, char **argv)
 {
     const LaunchOptions options = parseLaunch(argc, argv);
 
-    xcb_window_t root = 0;
-    xcb_connection_t *connection = connectToDisplay(&root);
+    const XClient display;
+    if (!display.isOpen())
+        fail("cannot open the display named by DISPLAY");
+    xcb_connection_t *connection = display.connection();
+    const xcb_window_t root = display.root();
     // Every window a client maps on the root raises MapNotify here.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     if (xcb_generic_error_t *error = xcb_request_check(
@@ -270,44 +260,15 @@ int launch(int argc, char **argv)
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
-    xcb_disconnect(connection);
     return 0;
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.data()), nullptr);
-    if (!reply)
-        fail("cannot intern an atom");
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
-    return result;
 }
 
 int closeWindow(int argc, char **argv)
 {
     if (argc != 1)
         fail("usage: close WINDOW");
-    const auto window = xcb_window_t(std::strtoul(argv[0], nullptr, 0));
-    xcb_window_t root = 0;
-    xcb_connection_t *connection = connectToDisplay(&root);
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_void_cookie_t sent = xcb_send_event_checked(
-            connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_generic_error_t *error = xcb_request_check(connection, sent);
-    xcb_disconnect(connection);
-    if (error) {
-        std::free(error);
-        fail("no such window");
-    }
+    if (const char *error = XClient::closeWindow(argv[0]))
+        fail(error);
     return 0;
 }
 

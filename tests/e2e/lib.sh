@@ -23,11 +23,11 @@
 #                    the test's own.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 E2E_ARTIFACTS=${E2E_ARTIFACTS:-${TMPDIR:-/tmp}/torvelin-e2e}
 E2E_CONVERT=/usr/bin/convert
 E2E_IMPORT=/usr/bin/import
-E2E_XVFB_PID=
 E2E_APP_PID=
 E2E_WM_PID=
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
@@ -50,7 +50,7 @@ e2e_fail() {
 e2e_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
-    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    xvfb_stop
     wait 2>/dev/null || true
 }
 trap e2e_cleanup EXIT
@@ -66,15 +66,9 @@ e2e_poll() {
     done
 }
 
-# Starts Xvfb on the first free display from 90 up.
+# Starts an Xvfb of the test's own, and openbox on it when asked for.
 e2e_start_x() {
-    command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed (scripts/packages.txt lists it)"
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    export DISPLAY=":$n"
-    e2e_poll 10 xdpyinfo || e2e_fail "Xvfb did not start on $DISPLAY"
+    xvfb_start "$E2E_SCREEN" "$E2E_DIR/xvfb.log" || e2e_fail "$XVFB_ERROR"
     [ "$E2E_WM" = openbox ] && e2e_start_openbox
     return 0
 }
