@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
