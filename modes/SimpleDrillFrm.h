@@ -2,8 +2,8 @@
 #pragma once
 
 #include "kana/GenLibsUnt.h"
+#include "modes/DrillKeyboard.h"
 #include "modes/DrillTwin.h"
-#include "rules/TypedAnswer.h"
 #include "ui/FormWPed.h"
 
 #include <array>
@@ -24,9 +24,9 @@ class QTimer;
 // DrillState of its twin's unit, which outlives it.
 //
 // While a kana is on display the learner may also type its romaji, whichever
-// control holds the focus (the rules are TypedAnswer's); the buttons the
-// letters point at stand raised, and a typed answer is a click on its button.
-// The hint and Start have keys of their own.
+// control holds the focus; the buttons the letters point at stand raised,
+// and a typed answer is a click on its button.  The hint and Start have keys
+// of their own.  Which key does what is DrillKeyboard's; the window does it.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     static QString hintDescription();
 
     // The letters typed so far towards an answer.
-    QString typedText() const { return m_typed.text(); }
+    QString typedText() const { return m_keyboard.typed(); }
 
 Q_SIGNALS:
     // A key was refused with a beep.
@@ -69,18 +69,15 @@ private:
     void colourHintButton();
     KanaRowSet tickedRows() const;
 
-    bool typeKey(const QKeyEvent *event);
-    void takeTyped(const TypedAnswer::Step &step);
-    void showTyped();
-    void forgetTyped();
-    void refuseKey();
+    void act(const DrillKeyboard::Reply &reply);
+    void raiseButtons(const QStringList &captions);
     QStringList enabledCaptions() const;
 
     const DrillTwin &m_twin;
     DrillState &m_state;
     // The answer button the hint has turned red, until the next kana.
     FlatButton *m_marked = nullptr;
-    TypedAnswer m_typed;
+    DrillKeyboard m_keyboard;
     bool m_askingHint = false; // the "si" box is open
 
     QLabel *m_panel = nullptr;
