@@ -477,7 +477,7 @@ void TestAccessibility::classicModeCard()
     clock.set(Clock::TimePoint{std::chrono::milliseconds(1000)});
     window->TGiocoTimer();
     // Named as the drills spell the romaji, "wo" for "w(o)".
-    const QString spoken = romajiText(HiraRomaji, HiKaIdx - 1);
+    const QString spoken = romajiText(HiraRomaji, window->card().number - 1);
     QCOMPARE(nameOf(hira), QStringLiteral("hiragana ") + spoken);
     QCOMPARE(nameOf(kata), QStringLiteral("katakana ") + spoken);
     QVERIFY(readerWasTold(hira, QAccessible::NameChanged));
