@@ -19,10 +19,11 @@ class QTimer;
 // fills for the play time q, then the romaji is revealed.  Stop blanks the
 // card at once.
 //
-// The timing lives in CardSchedule; the window shows what it replies and keeps
-// one single-shot timer, TGioco, armed for the schedule's next deadline.  The
-// event loop runs all the while, so the window moves, repaints, stops and
-// closes during a fill like at any other time.
+// The timing lives in CardSchedule, whose every call replies what to show;
+// the window shows it and keeps one single-shot timer, TGioco, armed for the
+// schedule's next deadline.  The event loop runs all the while, so the
+// window moves, repaints, stops and closes during a fill like at any other
+// time.
 class TClassicModeFrm : public TFormWallPapered
 {
     Q_OBJECT
