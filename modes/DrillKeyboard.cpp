@@ -10,7 +10,7 @@
 namespace {
 
 // Keys of their own for Start and for the hint; the hint's are no romaji
-// letter, so they never take part in a typed answer.
+// letter, so a typed answer never holds them.
 constexpr QKeyCombination StartKeys[] = {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Return,
                                          Qt::ControlModifier | Qt::Key_Enter};
 constexpr QKeyCombination HintKeys[] = {Qt::Key_F1};
