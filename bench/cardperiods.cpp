@@ -3,7 +3,7 @@
 //
 // Opens Classic Mode with play time 1, presses Play and lets the window's
 // own TGioco timer run on the real event loop.  A card is on screen the
-// moment its katakana picture is replaced.  Prints the error of each period
+// moment the timeout that began it has been handled.  Prints the error of each period
 // against 3,000 ms (median and worst, in absolute value), how late the first
 // card came after Play, and the drift of the last card: how far it lies from
 // where Play and whole periods put it (1 s after Play, then every 3 s).
@@ -13,7 +13,6 @@
 #include "modes/ClassicModeUnt.h"
 #include "rules/CardSchedule.h"
 #include "ui/FlatButton.h"
-#include "ui/ImageControl.h"
 
 #include <QApplication>
 #include <QSpinBox>
@@ -54,9 +53,9 @@ int main(int argc, char *argv[])
     auto *play = window->findChild<FlatButton *>(QStringLiteral("BGioca"));
     auto *stop = window->findChild<FlatButton *>(QStringLiteral("BStop"));
     auto *playTime = window->findChild<QSpinBox *>(QStringLiteral("QTime"));
-    auto *kataImg = window->findChild<ImageControl *>(QStringLiteral("KataImg"));
-    if (!play || !stop || !playTime || !kataImg) {
-        std::fprintf(stderr, "torvelin-bench-cards: Classic Mode has no BGioca, BStop, QTime or KataImg\n");
+    auto *gioco = window->findChild<QTimer *>(QStringLiteral("TGioco"));
+    if (!play || !stop || !playTime || !gioco) {
+        std::fprintf(stderr, "torvelin-bench-cards: Classic Mode has no BGioca, BStop, QTime or TGioco\n");
         return 2;
     }
     playTime->setValue(PlayTime);
@@ -64,11 +63,15 @@ int main(int argc, char *argv[])
     Steady::time_point playedAt;
     bool playing = false;
     std::vector<Steady::time_point> shown;
-    // Each card draws its katakana side first; before Play only the blank
-    // pictures of the opening window come through here.
-    QObject::connect(kataImg, &ImageControl::pictureChanged, window, [&] {
-        if (!playing || window->schedule().state() != CardSchedule::State::Filling)
+    // Connected after the window's own handler, so it runs once the window
+    // has shown what the timeout brought; a card that has begun has a new
+    // start.
+    Clock::TimePoint lastStart{};
+    QObject::connect(gioco, &QTimer::timeout, window, [&] {
+        const CardSchedule::Card &card = window->card();
+        if (!playing || window->schedule().state() != CardSchedule::State::Filling || card.start == lastStart)
             return;
+        lastStart = card.start;
         shown.push_back(Steady::now());
         if (int(shown.size()) == cards) {
             playing = false;

@@ -28,8 +28,6 @@
 
 #include <algorithm>
 
-int HiKaIdx = 0;
-
 namespace {
 
 constexpr QPoint Position{223, 230};
@@ -112,7 +110,7 @@ TClassicModeFrm::TClassicModeFrm(QWidget *parent)
 TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     : TFormWallPapered(parent)
     , m_clock(clock)
-    , m_schedule(clock, *this)
+    , m_schedule(clock)
     , m_hiraList(KanaPictureSet::hiragana())
     , m_kataList(KanaPictureSet::katakana())
 {
@@ -216,7 +214,7 @@ void TClassicModeFrm::showEvent(QShowEvent *event)
 
 void TClassicModeFrm::closeEvent(QCloseEvent *event)
 {
-    m_schedule.close();
+    showChanges(m_schedule.close());
     m_gioco->stop();
     TFormWallPapered::closeEvent(event);
 }
@@ -252,13 +250,13 @@ void TClassicModeFrm::FormShow()
 
 void TClassicModeFrm::BGiocaClick()
 {
-    m_schedule.play();
+    showChanges(m_schedule.play());
     armTimer();
 }
 
 void TClassicModeFrm::BStopClick()
 {
-    m_schedule.stop();
+    showChanges(m_schedule.stop());
     armTimer();
 }
 
@@ -267,7 +265,7 @@ void TClassicModeFrm::TGiocoTimer()
     // The play-time box reads what is typed in it at once, always within
     // 1 to 15.
     m_schedule.setPlayTime(m_playTime->value());
-    m_schedule.timerFired();
+    showChanges(m_schedule.timerFired());
     armTimer();
 }
 
@@ -309,19 +307,33 @@ void TClassicModeFrm::FillGauge(int progress)
     m_gauge->setProgress(progress);
 }
 
+void TClassicModeFrm::showChanges(const CardSchedule::Changes &changes)
+{
+    for (const CardSchedule::Change &change : changes) {
+        switch (change.kind) {
+        case CardSchedule::Change::Kind::ShowCard:
+            showCard(change.card);
+            break;
+        case CardSchedule::Change::Kind::GaugeProgress:
+            FillGauge(change.progress);
+            break;
+        case CardSchedule::Change::Kind::RevealRomaji:
+            revealRomaji(change.card);
+            break;
+        case CardSchedule::Change::Kind::BlankCard:
+            blankCard();
+            break;
+        }
+    }
+}
+
 void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 {
     m_edit->clear();
-    HiKaIdx = card.number;
-    ApplyHiraka(HiKaIdx);
+    ApplyHiraka(card.number);
     m_gauge->setMinimum(1);
     m_gauge->setProgress(1);
     m_gauge->setMaximum(card.gaugeMaximum());
-}
-
-void TClassicModeFrm::showGaugeProgress(int progress)
-{
-    FillGauge(progress);
 }
 
 void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)

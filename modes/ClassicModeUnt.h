@@ -14,20 +14,17 @@ class QLineEdit;
 class QSpinBox;
 class QTimer;
 
-// The catalogue number (1 to 46) of the card on screen, 0 before the first
-// card of the run.  It outlives the window, like the drills' counters.
-extern int HiKaIdx;
-
 // Classic Mode, the timed flash-card quiz: after Play a card comes every
 // q + 2 seconds showing the hiragana and katakana of a random kana; a gauge
 // fills for the play time q, then the romaji is revealed.  Stop blanks the
 // card at once.
 //
-// The timing lives in CardSchedule; the window shows what it says and keeps
-// one single-shot timer, TGioco, armed for the schedule's next deadline.  The
-// event loop runs all the while, so the window moves, repaints, stops and
-// closes during a fill like at any other time.
-class TClassicModeFrm : public TFormWallPapered, private CardSchedule::Listener
+// The timing lives in CardSchedule, whose every call replies what to show;
+// the window shows it and keeps one single-shot timer, TGioco, armed for the
+// schedule's next deadline.  The event loop runs all the while, so the
+// window moves, repaints, stops and closes during a fill like at any other
+// time.
+class TClassicModeFrm : public TFormWallPapered
 {
     Q_OBJECT
 
@@ -38,6 +35,8 @@ public:
     ~TClassicModeFrm() override;
 
     const CardSchedule &schedule() const { return m_schedule; }
+    // The card on screen, or the last one shown; number 0 before the first.
+    const CardSchedule::Card &card() const { return m_schedule.card(); }
 
 public Q_SLOTS:
     void BGiocaClick();
@@ -58,10 +57,10 @@ private:
     void FillGauge(int progress);
     void armTimer();
 
-    void showCard(const CardSchedule::Card &card) override;
-    void showGaugeProgress(int progress) override;
-    void revealRomaji(const CardSchedule::Card &card) override;
-    void blankCard() override;
+    void showChanges(const CardSchedule::Changes &changes);
+    void showCard(const CardSchedule::Card &card);
+    void revealRomaji(const CardSchedule::Card &card);
+    void blankCard();
 
     const Clock &m_clock;
     CardSchedule m_schedule;

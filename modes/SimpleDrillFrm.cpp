@@ -14,16 +14,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -80,26 +77,6 @@ constexpr int KiIndex = 6;
 constexpr int KiLeft = 207;
 constexpr int RowBoxLeft = 338;
 constexpr QSize RowBoxSize{13, 14};
-
-// Keys of their own for Start and for the hint; the hint's are no romaji
-// letter, so they never take part in a typed answer.
-constexpr QKeyCombination StartKeys[] = {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Return,
-                                         Qt::ControlModifier | Qt::Key_Enter};
-constexpr QKeyCombination HintKeys[] = {Qt::Key_F1};
-constexpr QChar HintCharacter = u'?';
-
-bool isOneOf(const QKeyEvent *event, const auto &keys)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return std::any_of(std::begin(keys), std::end(keys), [&](QKeyCombination key) {
-        return key.key() == event->key() && key.keyboardModifiers() == modifiers;
-    });
-}
-
-QString keyName(QKeyCombination key)
-{
-    return QKeySequence(key).toString(QKeySequence::NativeText);
-}
 
 QString text(const char *s)
 {
@@ -239,10 +216,10 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_exit = setUpPush(new QPushButton(this), ExitButton, &TSimpleDrillFrm::ExitClick);
     m_takeHint = new ColouredCaptionButton(QString(), this);
     setUpPush(m_takeHint, HintButton, &TSimpleDrillFrm::TakeHintClick);
-    // Only the keys of Start itself: Ctrl+Enter is the keypad's twin of
-    // Ctrl+Return and need not be named.
-    m_reset->setToolTip(tr("Key: %1 or %2").arg(keyName(StartKeys[0]), keyName(StartKeys[1])));
-    m_takeHint->setToolTip(tr("Key: %1 or %2").arg(QString(HintCharacter), keyName(HintKeys[0])));
+    const QStringList startKeys = DrillKeyboard::startKeyNames();
+    const QStringList hintKeys = DrillKeyboard::hintKeyNames();
+    m_reset->setToolTip(tr("Key: %1 or %2").arg(startKeys.at(0), startKeys.at(1)));
+    m_takeHint->setToolTip(tr("Key: %1 or %2").arg(hintKeys.at(0), hintKeys.at(1)));
     colourHintButton();
     // There is nothing to hint at until a kana is drawn.
     m_takeHint->setEnabled(false);
@@ -338,7 +315,7 @@ void TSimpleDrillFrm::CBClick(int row)
     for (int n = KanaRows[row].first; n <= KanaRows[row].last; ++n)
         m_buttons[n - 1]->setEnabled(ticked);
     // Letters typed towards a row that has just gone may lead nowhere now.
-    forgetTyped();
+    act(m_keyboard.forget());
     // The kana on display stays, even when its button has just gone grey:
     // the new pool counts from the next draw.
     BuildPool();
@@ -369,7 +346,7 @@ void TSimpleDrillFrm::NextKana()
         button->setFont(font);
         button->setAccessibleDescription(QString());
     }
-    forgetTyped();
+    act(m_keyboard.forget());
 
     if (m_state.NextKana()) {
         m_panel->setText(text(m_twin.panelCaption));
@@ -457,72 +434,38 @@ void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (isOneOf(event, StartKeys)) {
-        m_reset->click();
-        return;
-    }
-    if (isOneOf(event, HintKeys) || event->text() == HintCharacter) {
-        if (m_takeHint->isEnabled())
-            m_takeHint->click();
-        else
-            refuseKey();
-        return;
-    }
-    if (!typeKey(event))
+    const DrillKeyboard::Reply reply =
+            m_keyboard.press(*event, {m_state.hasQuestion(), m_takeHint->isEnabled(), enabledCaptions()});
+    if (reply.action == DrillKeyboard::Action::PassOn)
         TFormWallPapered::keyPressEvent(event);
+    else
+        act(reply);
 }
 
-// The keys of a typed answer.  They come here from whichever control holds
-// the focus, since none of the window's controls takes letters; Space and
-// Return on a focused button or box stay that control's.  False for a key
-// that is not for the answer.
-bool TSimpleDrillFrm::typeKey(const QKeyEvent *event)
+void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
 {
-    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const TypedAnswer::Step step = m_typed.confirm(enabledCaptions());
-        takeTyped(step);
-        return step.outcome != TypedAnswer::Outcome::Ignored;
-    }
-    case Qt::Key_Backspace:
-        takeTyped(m_typed.takeBack());
-        return true;
-    case Qt::Key_Escape:
-        // Escape forgets the letters; it closes nothing.
-        takeTyped(m_typed.clear());
-        return true;
-    default:
+    switch (reply.action) {
+    case DrillKeyboard::Action::PassOn:
+    case DrillKeyboard::Action::Nothing:
         break;
-    }
-    const QString text = event->text();
-    if (text.size() != 1 || !text.front().isPrint() || text.front().isSpace())
-        return false;
-    // With no kana on display there is nothing to answer.
-    if (!m_state.hasQuestion())
-        return false;
-    takeTyped(m_typed.letter(text.front(), enabledCaptions()));
-    return true;
-}
-
-void TSimpleDrillFrm::takeTyped(const TypedAnswer::Step &step)
-{
-    switch (step.outcome) {
-    case TypedAnswer::Outcome::Ignored:
+    case DrillKeyboard::Action::Start:
+        m_reset->click();
         break;
-    case TypedAnswer::Outcome::Refused:
-        refuseKey();
+    case DrillKeyboard::Action::Hint:
+        m_takeHint->click();
         break;
-    case TypedAnswer::Outcome::Taken:
-        showTyped();
+    case DrillKeyboard::Action::Refuse:
+        QApplication::beep();
+        Q_EMIT keyRefused();
         break;
-    case TypedAnswer::Outcome::Given:
-        showTyped();
+    case DrillKeyboard::Action::Raise:
+        raiseButtons(reply.raised);
+        break;
+    case DrillKeyboard::Action::Answer:
+        raiseButtons(reply.raised);
         // A typed answer is a click on its button, no more and no less.
         for (FlatButton *button : m_buttons) {
-            if (button->isEnabled() && button->text() == step.answer) {
+            if (button->isEnabled() && button->text() == reply.answer) {
                 button->click();
                 break;
             }
@@ -530,7 +473,6 @@ void TSimpleDrillFrm::takeTyped(const TypedAnswer::Step &step)
         break;
     }
 }
-
 
 void TSimpleDrillFrm::TempoTimer()
 {
@@ -544,23 +486,10 @@ void TSimpleDrillFrm::ExitClick()
     close();
 }
 
-void TSimpleDrillFrm::showTyped()
+void TSimpleDrillFrm::raiseButtons(const QStringList &captions)
 {
-    // The buttons the letters point at stand raised; nothing typed, none.
     for (FlatButton *button : m_buttons)
-        button->setMarked(button->isEnabled() && m_typed.pointsAt(button->text()));
-}
-
-void TSimpleDrillFrm::forgetTyped()
-{
-    m_typed.clear();
-    showTyped();
-}
-
-void TSimpleDrillFrm::refuseKey()
-{
-    QApplication::beep();
-    Q_EMIT keyRefused();
+        button->setMarked(button->isEnabled() && captions.contains(button->text()));
 }
 
 QStringList TSimpleDrillFrm::enabledCaptions() const

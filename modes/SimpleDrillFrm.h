@@ -2,18 +2,11 @@
 #pragma once
 
 #include "kana/GenLibsUnt.h"
-#include "pictures/KanaPictures.h"
-#include "rules/TypedAnswer.h"
+#include "modes/DrillKeyboard.h"
+#include "modes/DrillTwin.h"
 #include "ui/FormWPed.h"
 
-#include <QColor>
-#include <QPoint>
-#include <QRect>
-#include <QRgb>
-#include <QSize>
-
 #include <array>
-#include <optional>
 
 class ColouredCaptionButton;
 class DrillState;
@@ -24,44 +17,6 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// Everything in which the hiragana and the katakana drill windows differ.
-// Each twin unit holds one of these next to its window class.
-struct DrillTwin
-{
-    enum class FirstPool {
-        OnShow,   // the pool is first built when the window is shown
-        OnCreate, // ... when it is created
-    };
-    enum class TabOrder {
-        ButtonsFirst,  // Start, Exit, the row boxes, the hint button
-        RowBoxesFirst, // the row boxes, Start, Exit, the hint button
-    };
-    struct Label
-    {
-        const char *name;
-        const char *text;
-        QRect geometry;
-    };
-
-    const char *name;   // the window's caption and component name
-    QSize outerSize;    // frame included
-    QPoint position;    // the outer frame's top-left corner on screen
-    Label title;
-    const char *panelName; // the raised panel behind the picture
-    const char *panelCaption;
-    const char *pictureName;
-    QRect pictureGeometry; // inside the panel
-    KanaPictureSet::Script script;
-    const RomajiTable *answers;
-    int rowBoxTop;      // y of CB0; each further box is one row lower
-    std::optional<QRgb> hintTextColour; // none: the window's text colour
-    const char *upperLineName; // the etched line above Start and Exit
-    const char *lowerLineName; // the one between them and the hint button
-    FirstPool firstPool;
-    TabOrder tabOrder;
-    bool hintAsksFirst; // the hint shows the "si" box before it colours
-};
-
 // The recognition drill window both twins are made of: the picture of the
 // kana to recognise with the counters, the clock, Start, Exit and the hint
 // on the left, the 46 romaji buttons in the gojuon rows with a tick box per
@@ -69,9 +24,9 @@ struct DrillTwin
 // DrillState of its twin's unit, which outlives it.
 //
 // While a kana is on display the learner may also type its romaji, whichever
-// control holds the focus (the rules are TypedAnswer's); the buttons the
-// letters point at stand raised, and a typed answer is a click on its button.
-// The hint and Start have keys of their own.
+// control holds the focus; the buttons the letters point at stand raised,
+// and a typed answer is a click on its button.  The hint and Start have keys
+// of their own.  Which key does what is DrillKeyboard's; the window does it.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -85,7 +40,7 @@ public:
     static QString hintDescription();
 
     // The letters typed so far towards an answer.
-    QString typedText() const { return m_typed.text(); }
+    QString typedText() const { return m_keyboard.typed(); }
 
 Q_SIGNALS:
     // A key was refused with a beep.
@@ -114,18 +69,15 @@ private:
     void colourHintButton();
     KanaRowSet tickedRows() const;
 
-    bool typeKey(const QKeyEvent *event);
-    void takeTyped(const TypedAnswer::Step &step);
-    void showTyped();
-    void forgetTyped();
-    void refuseKey();
+    void act(const DrillKeyboard::Reply &reply);
+    void raiseButtons(const QStringList &captions);
     QStringList enabledCaptions() const;
 
     const DrillTwin &m_twin;
     DrillState &m_state;
     // The answer button the hint has turned red, until the next kana.
     FlatButton *m_marked = nullptr;
-    TypedAnswer m_typed;
+    DrillKeyboard m_keyboard;
     bool m_askingHint = false; // the "si" box is open
 
     QLabel *m_panel = nullptr;

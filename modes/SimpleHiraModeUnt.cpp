@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleHiraModeUnt.h"
 
+#include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
 
 namespace {

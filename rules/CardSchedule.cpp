@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-CardSchedule::CardSchedule(const Clock &clock, Listener &listener)
+CardSchedule::CardSchedule(const Clock &clock)
     : m_clock(clock)
-    , m_listener(listener)
 {
 }
 
@@ -33,7 +32,7 @@ void CardSchedule::setPlayTime(int seconds)
     m_playTime = std::clamp(seconds, MinPlayTime, MaxPlayTime);
 }
 
-void CardSchedule::play()
+CardSchedule::Changes CardSchedule::play()
 {
     const Clock::TimePoint now = m_clock.now();
     switch (m_state) {
@@ -50,48 +49,52 @@ void CardSchedule::play()
         m_nextCardAt = m_card.revealAt() + FirstCardDelay;
         break;
     }
+    // Nothing shows at once: the next card is only on its way.
+    return {};
 }
 
-void CardSchedule::stop()
+CardSchedule::Changes CardSchedule::stop()
 {
     m_state = State::Stopped;
     m_playAfterReveal = false;
-    m_listener.blankCard();
+    return {{Change::Kind::BlankCard}};
 }
 
-void CardSchedule::close()
+CardSchedule::Changes CardSchedule::close()
 {
     m_state = State::Stopped;
     m_playAfterReveal = false;
+    return {};
 }
 
-void CardSchedule::timerFired()
+CardSchedule::Changes CardSchedule::timerFired()
 {
     const Clock::TimePoint now = m_clock.now();
+    Changes changes;
     // A timer that comes late may find more than one moment due; each is
     // handled in order, so the state always ends where the clock says.
     for (;;) {
         switch (m_state) {
         case State::Stopped:
-            return;
+            return changes;
         case State::Pending:
         case State::Showing:
             if (now < m_nextCardAt)
-                return;
-            beginCard(m_nextCardAt, now);
+                return changes;
+            beginCard(m_nextCardAt, now, changes);
             break;
         case State::Filling:
             if (now < m_card.revealAt()) {
-                advanceGauge(now);
-                return;
+                advanceGauge(now, changes);
+                return changes;
             }
-            reveal();
+            reveal(changes);
             break;
         }
     }
 }
 
-void CardSchedule::beginCard(Clock::TimePoint due, Clock::TimePoint now)
+void CardSchedule::beginCard(Clock::TimePoint due, Clock::TimePoint now, Changes &changes)
 {
     m_card.number = KanaRandom::uniform(1, KanaCount);
     m_card.playTime = m_playTime;
@@ -105,10 +108,10 @@ void CardSchedule::beginCard(Clock::TimePoint due, Clock::TimePoint now)
     m_playAfterReveal = false;
     m_nextCardAt = m_card.endsAt();
     m_state = State::Filling;
-    m_listener.showCard(m_card);
+    changes.append({Change::Kind::ShowCard, m_card});
 }
 
-void CardSchedule::advanceGauge(Clock::TimePoint now)
+void CardSchedule::advanceGauge(Clock::TimePoint now, Changes &changes)
 {
     const int due = std::min(int((now - m_card.start) / GaugeStep), lastStep());
     if (due <= m_step)
@@ -116,16 +119,16 @@ void CardSchedule::advanceGauge(Clock::TimePoint now)
     // Steps a late timer missed are not replayed one by one: the gauge goes
     // straight to where it should be now.
     m_step = due;
-    m_listener.showGaugeProgress(1 + m_step);
+    changes.append({Change::Kind::GaugeProgress, {}, 1 + m_step});
 }
 
-void CardSchedule::reveal()
+void CardSchedule::reveal(Changes &changes)
 {
     if (m_step < lastStep()) {
         m_step = lastStep();
-        m_listener.showGaugeProgress(1 + m_step);
+        changes.append({Change::Kind::GaugeProgress, {}, 1 + m_step});
     }
     m_state = m_playAfterReveal ? State::Pending : State::Showing;
     m_playAfterReveal = false;
-    m_listener.revealRomaji(m_card);
+    changes.append({Change::Kind::RevealRomaji, m_card});
 }

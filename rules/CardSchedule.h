@@ -3,6 +3,8 @@
 
 #include "rules/Clock.h"
 
+#include <QList>
+
 #include <optional>
 
 // The timing of Classic Mode's flash cards, apart from any widget.
@@ -12,7 +14,9 @@
 // next card comes.  The schedule keeps the quiz's state and works out, from
 // the clock, what the window must show and when it has to be woken next.
 // The window arms one single-shot timer for nextDeadline() and calls
-// timerFired() when it goes off; tests step a ManualClock instead.
+// timerFired() when it goes off; tests step a ManualClock instead.  Each
+// call replies what the window has to show, and the window shows it: the
+// schedule knows no window.
 //
 // Every moment is an absolute deadline counted from the start of its card,
 // so a timer that fires late delays what it shows by that much but never
@@ -48,22 +52,29 @@ public:
         Clock::TimePoint endsAt() const { return revealAt() + RevealHold; }
     };
 
-    // What the window shows.  Calls come only from inside play(), stop() and
-    // timerFired().
-    class Listener
+    // One thing the window has to show.
+    struct Change
     {
-    public:
-        virtual ~Listener() = default;
-        // A card begins: clear the romaji, draw the card's pictures and set
-        // the gauge to 1 of 1 .. card.gaugeMaximum() (0 %).
-        virtual void showCard(const Card &card) = 0;
-        virtual void showGaugeProgress(int progress) = 0;
-        virtual void revealRomaji(const Card &card) = 0;
-        // Stop: clear the romaji and blank both pictures.  The gauge stays.
-        virtual void blankCard() = 0;
-    };
+        enum class Kind {
+            // A card begins: clear the romaji, draw the card's pictures and
+            // set the gauge to 1 of 1 .. card.gaugeMaximum() (0 %).
+            ShowCard,
+            GaugeProgress, // the gauge moves to progress
+            RevealRomaji,  // the romaji of card
+            // Stop: clear the romaji and blank both pictures.  The gauge
+            // stays.
+            BlankCard,
+        };
 
-    CardSchedule(const Clock &clock, Listener &listener);
+        Kind kind;
+        Card card{};      // ShowCard and RevealRomaji
+        int progress = 0; // GaugeProgress
+    };
+    // In the order they are to be shown: a timer that comes late may find
+    // the end of one card and the start of the next due at once.
+    using Changes = QList<Change>;
+
+    explicit CardSchedule(const Clock &clock);
 
     State state() const { return m_state; }
     // The card on screen, or the last one shown.
@@ -76,20 +87,19 @@ public:
     int playTime() const { return m_playTime; }
     void setPlayTime(int seconds);
 
-    void play();
-    void stop();
-    void timerFired();
+    [[nodiscard]] Changes play();
+    [[nodiscard]] Changes stop();
+    [[nodiscard]] Changes timerFired();
     // The window is going away: nothing more is shown and no card comes.
-    void close();
+    [[nodiscard]] Changes close();
 
 private:
-    void beginCard(Clock::TimePoint due, Clock::TimePoint now);
-    void advanceGauge(Clock::TimePoint now);
-    void reveal();
+    void beginCard(Clock::TimePoint due, Clock::TimePoint now, Changes &changes);
+    void advanceGauge(Clock::TimePoint now, Changes &changes);
+    void reveal(Changes &changes);
     int lastStep() const { return m_card.gaugeMaximum() - 1; }
 
     const Clock &m_clock;
-    Listener &m_listener;
     State m_state = State::Stopped;
     int m_playTime = MinPlayTime;
     Card m_card;

@@ -130,6 +130,25 @@ bool readerWasTold(QObject *object, QAccessible::Event type)
     });
 }
 
+// Whether a reader, told of both objects' new names, was told of first's
+// last change before second's.  Offscreen, where no reader is told anything,
+// the order cannot be seen, and is taken as right.
+bool readerWasToldFirst(QObject *first, QObject *second)
+{
+    if (!QAccessible::isActive())
+        return true;
+    const auto lastNameChange = [](QObject *object) {
+        for (qsizetype k = told.size() - 1; k >= 0; --k) {
+            if (told.at(k).object == object && told.at(k).type == QAccessible::NameChanged)
+                return k;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype firstAt = lastNameChange(first);
+    const qsizetype secondAt = lastNameChange(second);
+    return firstAt >= 0 && secondAt >= 0 && firstAt < secondAt;
+}
+
 // Answers the katakana hint's "si" box, which runs a loop of its own.
 class BoxCloser : public QObject
 {
@@ -477,7 +496,7 @@ void TestAccessibility::classicModeCard()
     clock.set(Clock::TimePoint{std::chrono::milliseconds(1000)});
     window->TGiocoTimer();
     // Named as the drills spell the romaji, "wo" for "w(o)".
-    const QString spoken = romajiText(HiraRomaji, HiKaIdx - 1);
+    const QString spoken = romajiText(HiraRomaji, window->card().number - 1);
     QCOMPARE(nameOf(hira), QStringLiteral("hiragana ") + spoken);
     QCOMPARE(nameOf(kata), QStringLiteral("katakana ") + spoken);
     QVERIFY(readerWasTold(hira, QAccessible::NameChanged));
@@ -513,11 +532,14 @@ void TestAccessibility::searchPictures_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hiragana");
     QTest::addColumn<QString>("katakana");
+    // The reader hears of the katakana before the hiragana, the order in
+    // which the frames have always changed; going blank, the other way.
+    QTest::addColumn<bool>("katakanaFirst");
 
-    QTest::newRow("ka") << "ka" << "hiragana ka" << "katakana ka";
-    QTest::newRow("w(o), said as wo") << "w(o)" << "hiragana wo" << "katakana wo";
-    QTest::newRow("n") << "n" << "hiragana n" << "katakana n";
-    QTest::newRow("no kana") << "kar" << "no hiragana" << "no katakana";
+    QTest::newRow("ka") << "ka" << "hiragana ka" << "katakana ka" << true;
+    QTest::newRow("w(o), said as wo") << "w(o)" << "hiragana wo" << "katakana wo" << true;
+    QTest::newRow("n") << "n" << "hiragana n" << "katakana n" << true;
+    QTest::newRow("no kana") << "kar" << "no hiragana" << "no katakana" << false;
 }
 
 void TestAccessibility::searchPictures()
@@ -525,6 +547,7 @@ void TestAccessibility::searchPictures()
     QFETCH(QString, typed);
     QFETCH(QString, hiragana);
     QFETCH(QString, katakana);
+    QFETCH(bool, katakanaFirst);
 
     OpenedWindow opened(Window::Search);
     auto *hira = opened.get<ImageControl>("IraImg");
@@ -537,6 +560,10 @@ void TestAccessibility::searchPictures()
     QCOMPARE(nameOf(kata), katakana);
     QVERIFY(readerWasTold(hira, QAccessible::NameChanged));
     QVERIFY(readerWasTold(kata, QAccessible::NameChanged));
+    if (katakanaFirst)
+        QVERIFY(readerWasToldFirst(kata, hira));
+    else
+        QVERIFY(readerWasToldFirst(hira, kata));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -26,10 +26,11 @@ Clock::TimePoint at(qint64 t)
     return Clock::TimePoint(milliseconds(t));
 }
 
-// Writes down what the schedule asks the window to show, with the time of
-// the clock, in lines such as "1000 card q1 from 1000", "1100 gauge 2",
-// "2000 reveal", "2500 blank".
-class Recorder : public CardSchedule::Listener
+// Writes down what the schedule replies the window has to show, with the
+// time of the clock, in lines such as "1000 card q1 from 1000", "1100 gauge
+// 2", "2000 reveal from 1000", "2500 blank".  A card and its reveal name the
+// card by its start.
+class Recorder
 {
 public:
     explicit Recorder(const Clock &clock)
@@ -37,23 +38,29 @@ public:
     {
     }
 
-    void showCard(const CardSchedule::Card &card) override
+    void record(const CardSchedule::Changes &changes)
     {
-        log << QStringLiteral("%1 card q%2 from %3").arg(now()).arg(card.playTime).arg(ms(card.start));
-        cards.append(card);
-        cardTimes.append(now());
+        for (const CardSchedule::Change &change : changes) {
+            switch (change.kind) {
+            case CardSchedule::Change::Kind::ShowCard:
+                log << QStringLiteral("%1 card q%2 from %3").arg(now()).arg(change.card.playTime).arg(ms(change.card.start));
+                cards.append(change.card);
+                cardTimes.append(now());
+                break;
+            case CardSchedule::Change::Kind::GaugeProgress:
+                log << QStringLiteral("%1 gauge %2").arg(now()).arg(change.progress);
+                gauge.append({now(), change.progress});
+                break;
+            case CardSchedule::Change::Kind::RevealRomaji:
+                log << QStringLiteral("%1 reveal from %2").arg(now()).arg(ms(change.card.start));
+                reveals.append(now());
+                break;
+            case CardSchedule::Change::Kind::BlankCard:
+                log << QStringLiteral("%1 blank").arg(now());
+                break;
+            }
+        }
     }
-    void showGaugeProgress(int progress) override
-    {
-        log << QStringLiteral("%1 gauge %2").arg(now()).arg(progress);
-        gauge.append({now(), progress});
-    }
-    void revealRomaji(const CardSchedule::Card &) override
-    {
-        log << QStringLiteral("%1 reveal").arg(now());
-        reveals.append(now());
-    }
-    void blankCard() override { log << QStringLiteral("%1 blank").arg(now()); }
 
     void clear()
     {
@@ -75,11 +82,16 @@ private:
     const Clock &m_clock;
 };
 
-// The schedule with a stepped clock, and the window's one timer played by
-// runUntil().
+// The schedule with a stepped clock, the window's calls with what they reply
+// written down, and the window's one timer played by runUntil().
 struct Quiz
 {
     explicit Quiz(int playTime = 1) { schedule.setPlayTime(playTime); }
+
+    void play() { recorder.record(schedule.play()); }
+    void stop() { recorder.record(schedule.stop()); }
+    void close() { recorder.record(schedule.close()); }
+    void timerFired() { recorder.record(schedule.timerFired()); }
 
     void setTime(qint64 t) { clock.set(at(t)); }
     qint64 time() const { return ms(clock.now()); }
@@ -97,7 +109,7 @@ struct Quiz
             if (fireAt > until)
                 break;
             setTime(fireAt);
-            schedule.timerFired();
+            timerFired();
         }
         setTime(until);
     }
@@ -110,7 +122,7 @@ struct Quiz
 
     ManualClock clock;
     Recorder recorder{clock};
-    CardSchedule schedule{clock, recorder};
+    CardSchedule schedule{clock};
 };
 
 // Brings a one-second quiz into the named state and clears the record.
@@ -125,7 +137,7 @@ void reach(Quiz &quiz, const QString &state)
         {"Stopped", 0}, {"Pending", 500}, {"Filling", 1450}, {"Full", 1950}, {"Showing", 2500}};
     QVERIFY2(times.contains(state), qPrintable(state));
     if (state != QLatin1String("Stopped"))
-        quiz.schedule.play();
+        quiz.play();
     quiz.runUntil(times.value(state));
     quiz.recorder.clear();
 }
@@ -193,7 +205,7 @@ void TestCardSchedule::stateChanges_data()
                                     << 1600LL;
     QTest::newRow("Filling, close") << "Filling" << "Close" << State::Stopped << QStringList{} << -1LL;
     QTest::newRow("Filling, timer at the reveal") << "Full" << "Timer" << State::Showing
-                                                  << QStringList{"2000 reveal"} << 4000LL;
+                                                  << QStringList{"2000 reveal from 1000"} << 4000LL;
 
     QTest::newRow("Showing, Play") << "Showing" << "Play" << State::Pending << QStringList{} << 3500LL;
     QTest::newRow("Showing, Stop") << "Showing" << "Stop" << State::Stopped << QStringList{"2500 blank"} << -1LL;
@@ -213,17 +225,17 @@ void TestCardSchedule::stateChanges()
     Quiz quiz;
     reach(quiz, from);
     if (event == QLatin1String("Play")) {
-        quiz.schedule.play();
+        quiz.play();
     } else if (event == QLatin1String("Stop")) {
-        quiz.schedule.stop();
+        quiz.stop();
     } else if (event == QLatin1String("Close")) {
-        quiz.schedule.close();
+        quiz.close();
     } else {
         // The timer goes off at the deadline it was armed for; a stopped
         // quiz has none, and a stray timeout finds nothing to do.
         if (quiz.deadline() >= 0)
             quiz.setTime(quiz.deadline());
-        quiz.schedule.timerFired();
+        quiz.timerFired();
     }
 
     QCOMPARE(quiz.schedule.state(), to);
@@ -234,7 +246,7 @@ void TestCardSchedule::stateChanges()
         // Nothing at all comes after a stop or a close, however long we wait.
         quiz.recorder.clear();
         quiz.runUntil(quiz.time() + 60'000);
-        quiz.schedule.timerFired();
+        quiz.timerFired();
         QCOMPARE(quiz.recorder.log, QStringList{});
     }
 }
@@ -257,7 +269,7 @@ void TestCardSchedule::gaugeSteps()
     QFETCH(int, stepsToFull);
 
     Quiz quiz(q);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(1000 + q * 1000 - 1);
 
     QCOMPARE(quiz.recorder.cards.size(), 1);
@@ -293,7 +305,7 @@ void TestCardSchedule::periods()
     QFETCH(QList<qint64>, starts);
 
     Quiz quiz(q);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(starts.last());
     QCOMPARE(quiz.recorder.cardTimes, starts);
 }
@@ -319,10 +331,10 @@ void TestCardSchedule::playDuringFill()
     QFETCH(qint64, nextCard);
 
     Quiz quiz(q);
-    quiz.schedule.play();
+    quiz.play();
     for (int click : clicks) {
         quiz.runUntil(1000 + click);
-        quiz.schedule.play();
+        quiz.play();
     }
     quiz.runUntil(nextCard);
 
@@ -352,16 +364,16 @@ void TestCardSchedule::stopDuringFill()
     QFETCH(int, gaugeLeft);
 
     Quiz quiz(5);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(1000);
     if (playedFirst)
-        quiz.schedule.play();
+        quiz.play();
     quiz.runUntil(1000 + stopAt);
     const int shown = quiz.recorder.gauge.isEmpty() ? 1 : quiz.recorder.gauge.last().second;
     QCOMPARE(shown, gaugeLeft);
     quiz.recorder.clear();
 
-    quiz.schedule.stop();
+    quiz.stop();
     QCOMPARE(quiz.recorder.log, QStringList{QStringLiteral("%1 blank").arg(1000 + stopAt)});
     QCOMPARE(quiz.deadline(), -1);
 
@@ -393,7 +405,7 @@ void TestCardSchedule::playTimeChangedMidCard()
     QFETCH(QList<int>, maxima);
 
     Quiz quiz(oldQ);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(1500);
     quiz.schedule.setPlayTime(newQ);
     quiz.runUntil(cardTimes.last());
@@ -429,7 +441,7 @@ void TestCardSchedule::playTimeIsClamped()
 
     Quiz quiz;
     quiz.schedule.setPlayTime(asked);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(1000);
     QCOMPARE(quiz.recorder.cards.first().playTime, taken);
     QCOMPARE(quiz.recorder.cards.first().gaugeMaximum(), taken * 10);
@@ -454,9 +466,9 @@ void TestCardSchedule::twoPlayClicks()
     Quiz quiz;
     reach(quiz, from);
     const qint64 first = quiz.time();
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(first + 500);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(nextCard - 1);
     QCOMPARE(quiz.recorder.cardTimes, QList<qint64>{});
     quiz.runUntil(nextCard);
@@ -485,7 +497,7 @@ void TestCardSchedule::noDrift()
     const int maxLate = *std::max_element(late.begin(), late.end());
 
     Quiz quiz(q);
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(1000 + (Cards - 1) * period + maxLate, late);
 
     // However late each timeout, card n comes within one timeout's lateness
@@ -508,13 +520,13 @@ void TestCardSchedule::lateTimer_data()
 
     // A one-second card began at 1000; its first step is due at 1100.
     QTest::newRow("three steps late") << 1450LL << QStringList{"1450 gauge 5"} << 1500LL;
-    QTest::newRow("after the reveal") << 2300LL << QStringList{"2300 gauge 10", "2300 reveal"} << 4000LL;
+    QTest::newRow("after the reveal") << 2300LL << QStringList{"2300 gauge 10", "2300 reveal from 1000"} << 4000LL;
     QTest::newRow("after the next card began")
-            << 4250LL << QStringList{"4250 gauge 10", "4250 reveal", "4250 card q1 from 4000", "4250 gauge 3"}
+            << 4250LL << QStringList{"4250 gauge 10", "4250 reveal from 1000", "4250 card q1 from 4000", "4250 gauge 3"}
             << 4300LL;
     // The machine slept: one fresh card now, not a burst of missed ones.
     QTest::newRow("a minute late") << 61000LL
-                                   << QStringList{"61000 gauge 10", "61000 reveal", "61000 card q1 from 61000"}
+                                   << QStringList{"61000 gauge 10", "61000 reveal from 1000", "61000 card q1 from 61000"}
                                    << 61100LL;
 }
 
@@ -525,11 +537,11 @@ void TestCardSchedule::lateTimer()
     QFETCH(qint64, deadline);
 
     Quiz quiz;
-    quiz.schedule.play();
+    quiz.play();
     quiz.runUntil(1000);
     quiz.recorder.clear();
     quiz.setTime(firesAt);
-    quiz.schedule.timerFired();
+    quiz.timerFired();
     QCOMPARE(quiz.recorder.log, shown);
     QCOMPARE(quiz.deadline(), deadline);
 }
@@ -544,7 +556,7 @@ void TestCardSchedule::seededCardsReplay()
     const auto run = [] {
         KanaRandom::seed(7);
         Quiz quiz;
-        quiz.schedule.play();
+        quiz.play();
         quiz.runUntil(1000 + (Cards - 1) * 3000);
         QList<int> numbers;
         for (const CardSchedule::Card &card : quiz.recorder.cards)

@@ -390,7 +390,7 @@ void TestClassicMode::checkBoxes()
     QCOMPARE(f.gauge()->percentDone(), 100);
     QCOMPARE(f.edit()->text(), QString());
     f.fireAt(2000);
-    QCOMPARE(f.edit()->text(), romajiText(KanaRomaji, HiKaIdx - 1));
+    QCOMPARE(f.edit()->text(), romajiText(KanaRomaji, f.window->card().number - 1));
 }
 
 void TestClassicMode::checkBoxChangeWaitsForTheNextCard()
@@ -428,7 +428,7 @@ void TestClassicMode::romajiRevealed()
     Fixture f;
     seedForCard(entry);
     f.firstCard();
-    QCOMPARE(HiKaIdx, entry);
+    QCOMPARE(f.window->card().number, entry);
     QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("hiragana ") + spoken);
     QCOMPARE(f.kataImg()->accessibleName(), QStringLiteral("katakana ") + spoken);
     f.fireAt(1999);

@@ -5,6 +5,7 @@
 // This test runs at the screen's usual scale and again with
 // QT_SCALE_FACTOR=2, where the picture has 120 x 120 pixels and the control
 // covers 272 x 240.
+#include "PaintCounter.h"
 #include "ProgramWindows.h"
 
 #include "app/Startup.h"
@@ -17,6 +18,10 @@
 
 using Script = KanaPictureSet::Script;
 Q_DECLARE_METATYPE(Script)
+
+// What is done to a control on screen.
+enum class Change { NewPicture, Cleared, Stretched };
+Q_DECLARE_METATYPE(Change)
 
 namespace {
 
@@ -97,6 +102,8 @@ private Q_SLOTS:
     void sharperThanTheStretchedPicture_data();
     void sharperThanTheStretchedPicture();
     void paintsFromTheSourceThatCoversIt();
+    void changeRepaints_data();
+    void changeRepaints();
 };
 
 void TestDrillPicture::initTestCase()
@@ -198,6 +205,46 @@ void TestDrillPicture::paintsFromTheSourceThatCoversIt()
     control.resize(136, 120);
     const QImage unstretched = rgb(control.grab().toImage());
     QCOMPARE(unstretched.pixel(20, 20), qRgb(255, 0, 0));
+}
+
+void TestDrillPicture::changeRepaints_data()
+{
+    QTest::addColumn<Change>("change");
+
+    QTest::newRow("a new picture") << Change::NewPicture;
+    QTest::newRow("cleared") << Change::Cleared;
+    QTest::newRow("stretched") << Change::Stretched;
+}
+
+// A grab paints the control afresh, whatever reached the screen; only a
+// paint the control receives shows that the change itself got there.
+void TestDrillPicture::changeRepaints()
+{
+    QFETCH(Change, change);
+
+    QWidget window;
+    window.resize(200, 200);
+    auto *control = new ImageControl(&window);
+    control->setGeometry(8, 8, 136, 120);
+    DrawKanaPicture(KanaPictureSet::hiragana(), 0, control);
+    PaintCounter counter(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(counter.paints() > 0);
+    const int shown = counter.paints();
+
+    switch (change) {
+    case Change::NewPicture:
+        DrawKanaPicture(KanaPictureSet::hiragana(), 1, control);
+        break;
+    case Change::Cleared:
+        control->clear();
+        break;
+    case Change::Stretched:
+        control->setStretch(true);
+        break;
+    }
+    QTRY_VERIFY(counter.paints() > shown);
 }
 
 QTEST_MAIN(TestDrillPicture)

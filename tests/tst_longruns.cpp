@@ -13,6 +13,7 @@
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
 #include "ui/Gauge.h"
+#include "ui/ImageControl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,7 @@ void TestLongRuns::tenThousandClassicCards()
     auto *playTime = window.findChild<QSpinBox *>(QStringLiteral("QTime"));
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("Edit"));
     auto *gauge = window.findChild<Gauge *>(QStringLiteral("Gauge"));
+    auto *hiragana = window.findChild<ImageControl *>(QStringLiteral("IraImg"));
     const CardSchedule &schedule = window.schedule();
 
     // Mostly short cards, now and then the longest.
@@ -222,13 +224,14 @@ void TestLongRuns::tenThousandClassicCards()
         // came: the lateness never adds up.
         if (const QString error = fireTimer(cardStart); !error.isEmpty())
             QFAIL(qPrintable(failAt(n, error)));
-        const CardSchedule::Card &card = schedule.card();
+        const CardSchedule::Card &card = window.card();
         if (schedule.state() != CardSchedule::State::Filling || ms(card.start) != cardStart
-            || card.playTime != q || card.number != HiKaIdx || HiKaIdx < 1 || HiKaIdx > KanaCount
+            || card.playTime != q || card.number < 1 || card.number > KanaCount
+            || hiragana->accessibleName() != QStringLiteral("hiragana ") + romajiText(HiraRomaji, card.number - 1)
             || !edit->text().isEmpty() || gauge->maximum() != q * 10)
-            QFAIL(qPrintable(failAt(n, QStringLiteral("began at %1 (due %2) with %3 s of %4 s, number %5, text \"%6\"")
+            QFAIL(qPrintable(failAt(n, QStringLiteral("began at %1 (due %2) with %3 s of %4 s, number %5, showing %6, text \"%7\"")
                                            .arg(ms(card.start)).arg(cardStart).arg(card.playTime).arg(q)
-                                           .arg(card.number).arg(edit->text()))));
+                                           .arg(card.number).arg(hiragana->accessibleName(), edit->text()))));
         ++seen[card.number];
 
         // The gauge steps, then the reveal.
@@ -240,9 +243,9 @@ void TestLongRuns::tenThousandClassicCards()
         }
         if (const QString error = fireTimer(cardStart + q * 1000); !error.isEmpty())
             QFAIL(qPrintable(failAt(n, error)));
-        if (schedule.state() != CardSchedule::State::Showing || edit->text() != romajiText(KanaRomaji, HiKaIdx - 1)
+        if (schedule.state() != CardSchedule::State::Showing || edit->text() != romajiText(KanaRomaji, card.number - 1)
             || gauge->percentDone() != 100)
-            QFAIL(qPrintable(failAt(n, QStringLiteral("revealed \"%1\" for number %2 at %3 %").arg(edit->text()).arg(HiKaIdx).arg(gauge->percentDone()))));
+            QFAIL(qPrintable(failAt(n, QStringLiteral("revealed \"%1\" for number %2 at %3 %").arg(edit->text()).arg(card.number).arg(gauge->percentDone()))));
 
         // A new play time, chosen while the romaji shows, is the next card's.
         playTime->setValue(nextPlayTime());

@@ -133,7 +133,6 @@ void TestMonkey::monkey()
         for (int twin = 0; twin < ProgramView::TwinCount; ++twin)
             ProgramView::stateOf(twin).setClock(Clock::steady());
     });
-    HiKaIdx = 0;
     g_warnings.clear();
 
     TSimpleForm main(clock);

@@ -84,8 +84,6 @@ private Q_SLOTS:
     void lookup();
     void typingAndDeleting_data();
     void typingAndDeleting();
-    void katakanaIsDrawnBeforeHiragana_data();
-    void katakanaIsDrawnBeforeHiragana();
     void hostileTextShowsBlank_data();
     void hostileTextShowsBlank();
 
@@ -238,34 +236,6 @@ void TestSearch::typingAndDeleting()
         VERIFY_SHOWS(m_window.get(), deleting.at(k));
     }
     QVERIFY(m_window->Edit()->text().isEmpty());
-}
-
-void TestSearch::katakanaIsDrawnBeforeHiragana_data()
-{
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QStringList>("order");
-
-    QTest::newRow("blank to ka") << "" << "ka" << QStringList{"KataImg", "IraImg"};
-    QTest::newRow("n to na") << "n" << "na" << QStringList{"KataImg", "IraImg"};
-    QTest::newRow("ka to blank") << "ka" << "kar" << QStringList{"IraImg", "KataImg"};
-}
-
-void TestSearch::katakanaIsDrawnBeforeHiragana()
-{
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(QStringList, order);
-
-    m_window->Edit()->setText(from);
-    QStringList changed;
-    for (ImageControl *image : {m_window->IraImg(), m_window->KataImg()}) {
-        connect(image, &ImageControl::pictureChanged, this,
-                [&changed, image] { changed.append(image->objectName()); });
-    }
-    m_window->Edit()->setText(to);
-
-    QCOMPARE(changed, order);
 }
 
 void TestSearch::hostileTextShowsBlank_data()

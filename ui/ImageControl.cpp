@@ -16,7 +16,6 @@ void ImageControl::setPicture(const QImage &picture, const QString &description,
     m_stretched = QImage();
     setAccessibleName(description);
     update();
-    Q_EMIT pictureChanged();
 }
 
 void ImageControl::clear()
@@ -34,7 +33,6 @@ void ImageControl::setStretch(bool stretch)
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    ++m_paintCount;
     if (m_picture.isNull())
         return;
     QPainter painter(this);

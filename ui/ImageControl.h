@@ -35,14 +35,6 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
-    // Tests and the benchmark build use this to see that a repaint happened.
-    int paintCount() const { return m_paintCount; }
-
-Q_SIGNALS:
-    // The bitmap was replaced (the repaint comes later).  Lets a test see
-    // in which order a window changes its pictures.
-    void pictureChanged();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -56,5 +48,4 @@ private:
     QImage m_sharper;
     QImage m_stretched;
     bool m_stretch = false;
-    int m_paintCount = 0;
 };

@@ -188,7 +188,8 @@ void Invariants::checkClassic(TClassicModeFrm *classic)
     const QLatin1StringView name = stateName(state);
     if (!expect(!name.isEmpty(), [&] { return QStringLiteral("Classic Mode is in state %1").arg(int(state)); }))
         return;
-    const CardSchedule::Card &card = schedule.card();
+    // The card the window shows, or showed last.
+    const CardSchedule::Card &card = classic->card();
 
     const auto *timer = child<QTimer>(classic, QLatin1StringView("TGioco"));
     expect(timer->isActive() == (state != State::Stopped), [&] {
@@ -200,7 +201,8 @@ void Invariants::checkClassic(TClassicModeFrm *classic)
            [&] { return QStringLiteral("the play time reads %1").arg(playTime); });
     expect(schedule.playTime() >= CardSchedule::MinPlayTime && schedule.playTime() <= CardSchedule::MaxPlayTime,
            [&] { return QStringLiteral("the schedule's play time is %1").arg(schedule.playTime()); });
-    expect(HiKaIdx >= 0 && HiKaIdx <= KanaFacts::Count, [&] { return QStringLiteral("HiKaIdx is %1").arg(HiKaIdx); });
+    expect(card.number >= 0 && card.number <= KanaFacts::Count,
+           [&] { return QStringLiteral("the card's number is %1").arg(card.number); });
 
     const QString romaji = child<QLineEdit>(classic, QLatin1StringView("Edit"))->text();
     const auto *ira = child<ImageControl>(classic, QLatin1StringView("IraImg"));
@@ -209,7 +211,7 @@ void Invariants::checkClassic(TClassicModeFrm *classic)
     const int i = card.number - 1;
     const bool blank = m_expected.showsBlank(ira) && m_expected.showsBlank(kata);
     // Each side shows the card, or blank when its box was unticked.
-    const bool showsCard = card.number == HiKaIdx && i >= 0 && i < KanaFacts::Count
+    const bool showsCard = i >= 0 && i < KanaFacts::Count
             && (m_expected.showsKana(ira, true, i) || m_expected.showsBlank(ira))
             && (m_expected.showsKana(kata, false, i) || m_expected.showsBlank(kata));
     const bool revealed = i >= 0 && i < KanaFacts::Count && romaji == KanaFacts::shownRomaji(i);

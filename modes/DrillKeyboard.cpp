@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modes/DrillKeyboard.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Keys of their own for Start and for the hint; the hint's are no romaji
+// letter, so a typed answer never holds them.
+constexpr QKeyCombination StartKeys[] = {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Return,
+                                         Qt::ControlModifier | Qt::Key_Enter};
+constexpr QKeyCombination HintKeys[] = {Qt::Key_F1};
+constexpr QChar HintCharacter = u'?';
+
+bool isOneOf(const QKeyEvent &event, const auto &keys)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return std::any_of(std::begin(keys), std::end(keys), [&](QKeyCombination key) {
+        return key.key() == event.key() && key.keyboardModifiers() == modifiers;
+    });
+}
+
+QString keyName(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &drill)
+{
+    if (isOneOf(event, StartKeys))
+        return {Action::Start, {}, {}};
+    if (isOneOf(event, HintKeys) || event.text() == HintCharacter)
+        return {drill.hintOffered ? Action::Hint : Action::Refuse, {}, {}};
+    return type(event, drill);
+}
+
+DrillKeyboard::Reply DrillKeyboard::forget()
+{
+    m_typed.clear();
+    return {Action::Raise, {}, {}};
+}
+
+// The keys of a typed answer.  They reach the window from whichever control
+// holds the focus, since none of its controls takes letters; Space and
+// Return on a focused button or box stay that control's.
+DrillKeyboard::Reply DrillKeyboard::type(const QKeyEvent &event, const Drill &drill)
+{
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return {};
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Return with nothing typed answers nothing and is not the drill's.
+        const TypedAnswer::Step step = m_typed.confirm(drill.captions);
+        if (step.outcome == TypedAnswer::Outcome::Ignored)
+            return {};
+        return reply(step, drill.captions);
+    }
+    case Qt::Key_Backspace:
+        return reply(m_typed.takeBack(), drill.captions);
+    case Qt::Key_Escape:
+        // Escape forgets the letters; it closes nothing.
+        return reply(m_typed.clear(), drill.captions);
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || !text.front().isPrint() || text.front().isSpace())
+        return {};
+    // With no kana on display there is nothing to answer.
+    if (!drill.question)
+        return {};
+    return reply(m_typed.letter(text.front(), drill.captions), drill.captions);
+}
+
+DrillKeyboard::Reply DrillKeyboard::reply(const TypedAnswer::Step &step, const QStringList &captions) const
+{
+    // The buttons the letters point at stand raised; nothing typed, none.
+    QStringList raised;
+    std::copy_if(captions.cbegin(), captions.cend(), std::back_inserter(raised),
+                 [this](const QString &caption) { return m_typed.pointsAt(caption); });
+    switch (step.outcome) {
+    case TypedAnswer::Outcome::Ignored:
+        break;
+    case TypedAnswer::Outcome::Refused:
+        return {Action::Refuse, {}, {}};
+    case TypedAnswer::Outcome::Taken:
+        return {Action::Raise, raised, {}};
+    case TypedAnswer::Outcome::Given:
+        return {Action::Answer, raised, step.answer};
+    }
+    return {Action::Nothing, {}, {}};
+}
+
+QStringList DrillKeyboard::startKeyNames()
+{
+    // Only the keys of Start itself: Ctrl+Enter is the keypad's twin of
+    // Ctrl+Return and need not be named.
+    return {keyName(StartKeys[0]), keyName(StartKeys[1])};
+}
+
+QStringList DrillKeyboard::hintKeyNames()
+{
+    return {QString(HintCharacter), keyName(HintKeys[0])};
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/TypedAnswer.h"
+
+#include <QString>
+#include <QStringList>
+
+class QKeyEvent;
+
+// The keys of a drill window: Start's and the hint's own keys, and the
+// romaji typed as an answer (the rules are TypedAnswer's).  It touches no
+// widget: the window tells it what it shows when a key comes, and acts on
+// the reply.
+class DrillKeyboard
+{
+public:
+    // What the window shows when a key comes.
+    struct Drill
+    {
+        bool question = false;    // a kana is on display
+        bool hintOffered = false; // the hint button is enabled
+        QStringList captions;     // those of the enabled answer buttons
+    };
+
+    enum class Action {
+        PassOn,  // not the drill's key: the window's base class has it
+        Nothing, // the drill's key, and nothing changes
+        Start,   // press Start
+        Hint,    // press the hint button
+        Refuse,  // the key cannot be taken: beep
+        Raise,   // the typed letters changed: raise the buttons in `raised`
+        Answer,  // raise as for Raise, then click the button `answer`
+    };
+
+    struct Reply
+    {
+        Action action = Action::PassOn;
+        // The captions the typed letters point at; the other buttons stand
+        // flat.  For Raise and Answer only.
+        QStringList raised;
+        QString answer; // for Answer only
+
+        friend bool operator==(const Reply &, const Reply &) = default;
+    };
+
+    Reply press(const QKeyEvent &event, const Drill &drill);
+    // A new kana, or a row ticked or unticked: the letters typed so far may
+    // lead nowhere now.  Replies Raise with nothing raised.
+    Reply forget();
+
+    // The letters typed so far towards an answer.
+    const QString &typed() const { return m_typed.text(); }
+
+    // The names a tooltip gives Start's keys and the hint's, two of each.
+    static QStringList startKeyNames();
+    static QStringList hintKeyNames();
+
+private:
+    Reply type(const QKeyEvent &event, const Drill &drill);
+    Reply reply(const TypedAnswer::Step &step, const QStringList &captions) const;
+
+    TypedAnswer m_typed;
+};
