@@ -15,9 +15,10 @@ qreal artworkPixelRatio()
 QImage readArtwork(const QString &path)
 {
     // The pictures the main window shows at start are also compiled in
-    // unpacked, under ":/unpacked/" and their own names.
+    // unpacked, under ":/unpacked/" and their own names with ".unpacked"
+    // added (resources/CMakeLists.txt).
     if (path.startsWith(QLatin1String(":/"))) {
-        const QResource unpacked(QLatin1String(":/unpacked/") + path.mid(2));
+        const QResource unpacked(QLatin1String(":/unpacked/") + path.mid(2) + QLatin1String(".unpacked"));
         if (unpacked.isValid() && unpacked.compressionAlgorithm() == QResource::NoCompression) {
             QImage image = UnpackedPicture::decode(unpacked.data(), unpacked.size());
             if (!image.isNull())

@@ -12,9 +12,9 @@
 // paint would otherwise wait for.
 //
 // Numbers are stored in the byte order of the machine that wrote them, the
-// artwork tool's (little-endian); a machine of the other order does not
-// read the form (decode() gives a null image) and the caller falls back to
-// the packed picture.
+// one that builds the program (tools/unpack); a machine of the other order
+// does not read the form (decode() gives a null image) and the caller falls
+// back to the packed picture.
 namespace UnpackedPicture {
 
 QByteArray encode(const QImage &image);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The committed artwork, read through the program's own loaders: what
-// torvelin-artwork wrote must be what the windows rely on.
+// The committed artwork, and the unpacked twins the build makes of it, read
+// through the program's own loaders: what torvelin-artwork wrote must be what
+// the windows rely on.
 #include "kana/GenLibsUnt.h"
 #include "pictures/Artwork.h"
 #include "pictures/KanaPictures.h"
@@ -470,14 +471,16 @@ void TestArtwork::everyPictureHasItsDoubleSize()
 
 void TestArtwork::unpackedPicturesMatchTheirOriginals()
 {
-    // Each picture under :/unpacked/ is the picture of the same name
-    // elsewhere, read as the program reads it: a PNG or BMP changed without
-    // running the artwork tool again would show its old self at start.
+    // Each picture under :/unpacked/ is the picture it is named after,
+    // read as the program reads it: a twin the build failed to remake after
+    // its PNG or BMP changed would show the old picture at start.
+    const QString suffix = QStringLiteral(".unpacked");
     QStringList checked;
     QDirIterator it(QStringLiteral(":/unpacked"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString unpacked = it.next();
-        const QString original = QLatin1String(":/") + unpacked.mid(int(qstrlen(":/unpacked/")));
+        QVERIFY2(unpacked.endsWith(suffix), qPrintable(unpacked));
+        const QString original = QLatin1String(":/") + unpacked.mid(int(qstrlen(":/unpacked/"))).chopped(suffix.size());
         QImageReader reader(original, original.section(QLatin1Char('.'), -1).toLatin1());
         reader.setAutoDetectImageFormat(false);
         QImage expected = reader.read();

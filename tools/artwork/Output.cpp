@@ -43,12 +43,6 @@ Output::Output(const QString &root)
 {
 }
 
-void Output::reportFailure(const QString &what)
-{
-    std::fprintf(stderr, "torvelin-artwork: %s\n", qPrintable(what));
-    m_failed = true;
-}
-
 bool Output::prepare(const QString &path)
 {
     if (m_root.mkpath(QFileInfo(path).path()))

@@ -36,11 +36,6 @@ public:
     // (alpha included), which then loses nothing; else as it is.
     void savePalettedIfExact(const QImage &image, const QString &path);
 
-    // The file a path names, for reading back what was written.
-    QString filePath(const QString &path) const { return m_root.filePath(path); }
-    // Says what went wrong and remembers the failure.
-    void reportFailure(const QString &what);
-
     int written() const { return m_written; }
     bool failed() const { return m_failed; }
 

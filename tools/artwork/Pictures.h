@@ -44,7 +44,3 @@ void writeButtonGlyphs(Output &out, const Fonts &fonts);  // 16 x 16 strips
 // The application icon, the About box logo, the Windows icon and the
 // desktop icons.
 void writeAppIcons(Output &out, const Fonts &fonts);
-
-// unpacked/: the pictures the main window shows at start once more, read back
-// from what was written and stored unpacked (kana/UnpackedPicture.h).
-void writeUnpackedStartupPictures(Output &out);

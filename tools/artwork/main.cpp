@@ -41,7 +41,6 @@ int main(int argc, char *argv[])
     writeButtonPlates(out, fonts);
     writeButtonGlyphs(out, fonts);
     writeAppIcons(out, fonts);
-    writeUnpackedStartupPictures(out);
 
     std::printf("torvelin-artwork: wrote %d files into %s\n", out.written(), qPrintable(args.at(1)));
     return out.failed() ? 1 : 0;
