@@ -351,8 +351,18 @@ void TestKeyboard::typedAnswers_data()
     QTest::newRow("an unticked button is not marked")
             << "ka" << QList<int>{10} << "n" << 0 << 0 << 0 << "n" << QStringList{"na", "ni", "nu", "ne", "no"};
     QTest::newRow("narrowing, t") << "ka" << none << "t" << 0 << 0 << 0 << "t"
-                                  << QStringList{"ta", "tsu", "te", "to"};
+                                  << QStringList{"ta", "chi", "tsu", "te", "to"};
     QTest::newRow("narrowing, ts") << "ka" << none << "ts" << 0 << 0 << 0 << "ts" << QStringList{"tsu"};
+    // Another romanisation's spellings give the Hepburn captions.
+    QTest::newRow("si for shi") << "shi" << none << "si" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("ti for chi") << "chi" << none << "ti" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("tu for tsu") << "tsu" << none << "tu" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("hu for fu") << "fu" << none << "hu" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("tu for another kana") << "te" << none << "tu" << 0 << 1 << 0 << "" << nothing;
+    QTest::newRow("h points at fu too") << "ka" << none << "h" << 0 << 0 << 0 << "h"
+                                        << QStringList{"ha", "hi", "fu", "he", "ho"};
+    QTest::newRow("sy refused") << "ka" << none << "sy" << 0 << 0 << 1 << "s"
+                                << QStringList{"sa", "shi", "su", "se", "so"};
 }
 
 void TestKeyboard::typedAnswers()
