@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
+#include "modes/DrillReviewFrm.h"
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
@@ -207,6 +208,9 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_wrong = makeCounter(WrongCounter);
     m_hint = makeCounter(HintCounter);
     m_right = makeCounter(RightCounter);
+    // The counters of what went wrong open the run's review.
+    for (QLabel *counter : {m_wrong, m_hint})
+        TDrillReviewFrm::openOnClick(counter, [this] { openReview(); });
 
     m_timeLabel = new QLabel(QStringLiteral("Elapsed Time 00:00:00"), this);
     m_timeLabel->setObjectName(QStringLiteral("TimeLabel"));
@@ -449,6 +453,11 @@ void TSimpleDrillFrm::TakeHintClick()
     target->setAccessibleDescription(hintDescription());
 }
 
+void TSimpleDrillFrm::openReview()
+{
+    TDrillReviewFrm::showFor(this, m_state, m_twin.script, text(m_twin.title.text));
+}
+
 void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
 {
     // Behind the "si" box the drill waits for the box, whatever reaches it.
@@ -465,6 +474,10 @@ void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
             m_takeHint->click();
         else
             refuseKey();
+        return;
+    }
+    if (event->keyCombination() == TDrillReviewFrm::Key) {
+        openReview();
         return;
     }
     if (!typeKey(event))

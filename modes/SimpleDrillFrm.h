@@ -71,7 +71,8 @@ struct DrillTwin
 // While a kana is on display the learner may also type its romaji, whichever
 // control holds the focus (the rules are TypedAnswer's); the buttons the
 // letters point at stand raised, and a typed answer is a click on its button.
-// The hint and Start have keys of their own.
+// The hint and Start have keys of their own, and so has the run's review
+// (TDrillReviewFrm), which the Wrong and Hint counters open too.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -107,6 +108,7 @@ private:
     void TempoTimer();
     void ButtonClick(FlatButton *sender);
     void CBClick(int row);
+    void openReview();
 
     void BuildPool();
     void NextKana();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
+#include "modes/DrillReviewFrm.h"
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void startAndHintKeys_data();
     void startAndHintKeys();
     void hintMarkNeedsNoColour();
+    void reviewKey();
 
     void classicModeKeys();
 };
@@ -521,6 +523,43 @@ void TestKeyboard::hintMarkNeedsNoColour()
         QVERIFY(!drill.answerButton(i)->font().underline());
     QVERIFY(!looksChanged(target, plain));
     QCOMPARE(target->accessibleDescription(), description);
+}
+
+// The review's key opens it from whichever control has the focus, in the
+// middle of a typed answer too, which it neither gives nor forgets.  The
+// review then takes the keyboard: its entries scroll, Tab reaches Close and
+// Return closes it.
+void TestKeyboard::reviewKey()
+{
+    Drill drill;
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(QStringLiteral("ka")));
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    type(drill.window(), QStringLiteral("k"));
+    press(drill.window(), Qt::Key_F2);
+
+    auto *review = drill.window()->findChild<TDrillReviewFrm *>();
+    QVERIFY(review);
+    QCOMPARE(refusals.size(), 0);
+    QCOMPARE(drill.window()->typedText(), QStringLiteral("k"));
+    QCOMPARE(drill.state().RightCount() + drill.state().WrongCount(), 0);
+    QTRY_COMPARE(QApplication::activeWindow(), review);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Entries"));
+    press(review, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Close"));
+    press(review, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Entries"));
+
+    const QPointer<TDrillReviewFrm> closing = review;
+    press(review, Qt::Key_Return);
+    QTRY_VERIFY(closing.isNull());
+    QVERIFY(drill.window()->isVisible());
+
+    // Both counters that open it name the key.
+    const QString key = QKeySequence(TDrillReviewFrm::Key).toString(QKeySequence::NativeText);
+    QCOMPARE(key, QStringLiteral("F2"));
+    for (const char *counter : {"Wrong", "Hint"})
+        QVERIFY(drill.child<QLabel>(QLatin1StringView(counter))->toolTip().contains(key));
 }
 
 void TestKeyboard::classicModeKeys()
