@@ -110,16 +110,6 @@ void addCards(QVBoxLayout *section, const KanaPictureSet &pictures, const QList<
     section->addLayout(grid);
 }
 
-// The widths of the frame the window system drew around a window; none
-// before it has drawn one.
-QMargins frameMargins(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
-
 // Calls its function when the widget it watches is clicked with the left
 // button, as a button would: on the release over the widget.
 class ClickToOpen : public QObject

@@ -95,6 +95,19 @@ bool speakable(const QString &name)
     return !name.trimmed().isEmpty() && !identifier.match(name).hasMatch();
 }
 
+// What is wrong with the name a reader hears for an element: none for a
+// control, or one no person would say.  Empty when nothing is.
+QString namingFault(QAccessibleInterface *iface)
+{
+    const QString spoken = iface->text(QAccessible::Name);
+    const QString where = iface->object()->objectName();
+    if (isControl(iface->role()) && spoken.isEmpty())
+        return where + QLatin1String(" has no name");
+    if (!spoken.isEmpty() && !speakable(spoken))
+        return where + QLatin1String(" is named '") + spoken + u'\'';
+    return {};
+}
+
 bool hasPress(QAccessibleInterface *iface)
 {
     QAccessibleActionInterface *actions = iface->actionInterface();
@@ -229,12 +242,8 @@ void TestAccessibility::everyControlIsNamed()
     QSet<QObject *> reached;
     for (QAccessibleInterface *iface : tree) {
         reached.insert(iface->object());
-        const QString spoken = iface->text(QAccessible::Name);
-        const QString where = iface->object()->objectName();
-        if (isControl(iface->role()))
-            QVERIFY2(!spoken.isEmpty(), qPrintable(where + QLatin1String(" has no name")));
-        if (!spoken.isEmpty())
-            QVERIFY2(speakable(spoken), qPrintable(where + QLatin1String(" is named '") + spoken + u'\''));
+        const QString fault = namingFault(iface);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Every control of the window is in the tree, as the control it is: a
@@ -481,12 +490,8 @@ void TestAccessibility::drillReview()
     QCOMPARE(root->role(), QAccessible::Dialog);
     QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Review of Simple Katakana"));
     for (QAccessibleInterface *iface : descendants(root)) {
-        const QString spoken = iface->text(QAccessible::Name);
-        const QString where = iface->object()->objectName();
-        if (isControl(iface->role()))
-            QVERIFY2(!spoken.isEmpty(), qPrintable(where + QLatin1String(" has no name")));
-        if (!spoken.isEmpty())
-            QVERIFY2(speakable(spoken), qPrintable(where + QLatin1String(" is named '") + spoken + u'\''));
+        const QString fault = namingFault(iface);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     // The missed kana and the one taken for it, in the drill's script.
     QVERIFY(findByName(root, QAccessible::Graphic, QStringLiteral("katakana ") + shown));

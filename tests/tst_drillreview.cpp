@@ -2,9 +2,9 @@
 // The review of a drill run: opened from the drill's counters or its key,
 // owned by the drill, showing the run's misses, confusions, hints and slow
 // answers, and following the run while it is open.
+#include "ProgramWindows.h"
+
 #include "modes/DrillReviewFrm.h"
-#include "modes/SimpleHiraModeUnt.h"
-#include "modes/SimpleKataModeUnt.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
 #include "ui/DrawKanaPicture.h"
@@ -26,27 +26,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// One drill window for a test, shown; gone at the end of the test.
+// One drill window for a test, shown as the program shows it; gone at the
+// end of the test.
 class Drill
 {
 public:
     explicit Drill(bool katakana)
         : m_katakana(katakana)
+        , m_opened(katakana ? Window::KatakanaDrill : Window::HiraganaDrill)
     {
-        if (katakana)
-            m_window = new TSimpleKataModeFrm;
-        else
-            m_window = new TSimpleHiraModeFrm;
-        m_window->show();
-        m_shown = QTest::qWaitForWindowExposed(m_window);
     }
-    ~Drill() { delete m_window.data(); }
-    Drill(const Drill &) = delete;
-    Drill &operator=(const Drill &) = delete;
 
-    bool shown() const { return m_shown; }
-    TSimpleDrillFrm *window() const { return m_window; }
-    QPointer<TSimpleDrillFrm> pointer() const { return m_window; }
+    bool shown() const { return m_opened.exposed(); }
+    TSimpleDrillFrm *window() const { return static_cast<TSimpleDrillFrm *>(m_opened.widget()); }
+    QPointer<TSimpleDrillFrm> pointer() const { return window(); }
     DrillState &state() const { return m_katakana ? SimpleKataModeState() : SimpleHiraModeState(); }
     const KanaPictureSet &pictures() const { return m_katakana ? KanaPictureSet::katakana() : KanaPictureSet::hiragana(); }
     QString script() const { return QLatin1StringView(m_katakana ? "katakana" : "hiragana"); }
@@ -55,7 +48,7 @@ public:
     template<class T = QWidget>
     T *child(const QString &name) const
     {
-        return m_window->findChild<T *>(name);
+        return window()->findChild<T *>(name);
     }
     void click(QWidget *widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
     void click(const char *name) const { click(child(QLatin1StringView(name))); }
@@ -63,7 +56,7 @@ public:
     void takeHint() const
     {
         // The katakana hint says "si" in a box of its own first.
-        QTimer::singleShot(0, m_window, [] {
+        QTimer::singleShot(0, window(), [] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 box->accept();
         });
@@ -74,7 +67,7 @@ public:
     QList<TDrillReviewFrm *> reviews() const
     {
         QList<TDrillReviewFrm *> open;
-        for (TDrillReviewFrm *review : m_window->findChildren<TDrillReviewFrm *>()) {
+        for (TDrillReviewFrm *review : window()->findChildren<TDrillReviewFrm *>()) {
             if (review->isVisible())
                 open.append(review);
         }
@@ -83,8 +76,7 @@ public:
 
 private:
     bool m_katakana;
-    QPointer<TSimpleDrillFrm> m_window;
-    bool m_shown = false;
+    OpenedWindow m_opened;
 };
 
 // Every review window of the program, owned by a drill or not.

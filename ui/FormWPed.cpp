@@ -20,10 +20,6 @@ QSize clientSizeForOuter(QSize outer, FrameStyle style)
     return {outer.width() - 2 * border, outer.height() - 2 * border - CaptionHeight};
 }
 
-namespace {
-
-// The widths of the frame the window system draws around a window, none
-// until it has drawn one.
 QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
@@ -31,6 +27,8 @@ QMargins frameMargins(const QWidget *window)
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
 }
+
+namespace {
 
 // Centres a window once more when its first paint shows that the frame the
 // window manager drew differs from the one guessed before it was shown: a

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -19,6 +20,10 @@
 // frame the running desktop draws.
 enum class FrameStyle { Fixed, Sizeable };
 QSize clientSizeForOuter(QSize outer, FrameStyle style);
+
+// The widths of the frame the window system draws around a window, none
+// until it has drawn one.
+QMargins frameMargins(const QWidget *window);
 
 // Centres a top-level window's outer frame on its screen: left = (screen
 // width - frame width) div 2, top likewise, neither below 0.  Done by hand

@@ -41,6 +41,19 @@ red_in_grid() {
         awk -F'[,: ]+' '/#FF0000/ && !found { print $1, $2; found = 1 }'
 }
 
+# Takes the hint with "?" (the screenshot before it given) and prints the row
+# and the column of the button it marked red.
+hint_marks() {
+    local before=$1 shot=$2 red rx ry
+    e2e_key question
+    e2e_poll 5 shot_differs "$before" "$(in_drill 81x25+49+201)" || e2e_fail "? took no hint"
+    e2e_shot "$shot" >/dev/null
+    red=$(red_in_grid "$shot")
+    [ -n "$red" ] || e2e_fail "the hint marked no button red"
+    rx=${red% *}; ry=${red#* }
+    echo "$(((ry + 6 - 8 + 4) / 32)) $(((rx + 174 - 176 + 4) / 32))"
+}
+
 xdotool mousemove --sync 1020 760
 # Without a window manager nobody gives the main window the keyboard, at the
 # start or back from a window it opened; do it as one would.  The windows it
@@ -63,13 +76,8 @@ e2e_shot drill-2-started >/dev/null
 [ -z "$(red_in_grid drill-2-started)" ] || e2e_fail "a button is red before the hint"
 
 e2e_log "drill: ? takes the hint"
-e2e_key question
-e2e_poll 5 shot_differs drill-2-started "$(in_drill 81x25+49+201)" || e2e_fail "? took no hint"
-e2e_shot drill-3-hinted >/dev/null
-red=$(red_in_grid drill-3-hinted)
-[ -n "$red" ] || e2e_fail "the hint marked no button red"
-rx=${red% *}; ry=${red#* }
-column=$(((rx + 174 - 176 + 4) / 32)); row=$(((ry + 6 - 8 + 4) / 32))
+cell=$(hint_marks drill-2-started drill-3-hinted)
+read -r row column <<<"$cell"
 read -r -a row_captions <<<"${CAPTIONS[$row]}"
 answer=${row_captions[$column]}
 e2e_log "drill: type '$answer', the caption the hint marked (row $row, column $column)"
@@ -82,13 +90,8 @@ e2e_regions_differ drill-3-hinted drill-4-answered "$(in_drill 81x25+49+169)" \
     && e2e_fail "the Wrong counter moved"
 
 e2e_log "drill: ? again, for the kana now on display"
-e2e_key question
-e2e_poll 5 shot_differs drill-4-answered "$(in_drill 81x25+49+201)" || e2e_fail "? took no second hint"
-e2e_shot drill-5-hinted >/dev/null
-red=$(red_in_grid drill-5-hinted)
-[ -n "$red" ] || e2e_fail "the second hint marked no button red"
-rx=${red% *}; ry=${red#* }
-column=$(((rx + 174 - 176 + 4) / 32)); row=$(((ry + 6 - 8 + 4) / 32))
+cell=$(hint_marks drill-4-answered drill-5-hinted)
+read -r row column <<<"$cell"
 missed=$(review_kana_index "$row" "$column")
 wrong=a; [ "$missed" -eq 0 ] && wrong=i
 e2e_log "drill: type '$wrong', a wrong answer for kana $missed (row $row, column $column)"
