@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -161,8 +162,7 @@ TDrillReviewFrm::TDrillReviewFrm(const DrillState &state, KanaPictureSet::Script
     showRecord();
 
     connect(&m_state.record(), &DrillRecord::changed, this, &TDrillReviewFrm::showRecord);
-    // The drill's own closing, not its minimising: the window manager hides
-    // a minimised drill's review along with it.
+    // It closes with the drill.
     drill->installEventFilter(this);
 }
 
@@ -324,6 +324,8 @@ void TDrillReviewFrm::lookChanged()
 
 bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The drill's own closing, not its minimising: the window manager hides
+    // a minimised drill's review along with it.
     if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
     return TFormWallPapered::eventFilter(watched, event);

@@ -59,9 +59,13 @@ DrillState::Verdict DrillState::answer(QStringView text)
     if (!m_hasQuestion)
         return Verdict::NoQuestion;
     const bool right = IsRightAnswer(text);
-    ++(right ? m_rightCount : m_wrongCount);
     m_record.answered(text.toString(), right, m_clock->now());
-    return right ? Verdict::Right : Verdict::Wrong;
+    if (right) {
+        ++m_rightCount;
+        return Verdict::Right;
+    }
+    ++m_wrongCount;
+    return Verdict::Wrong;
 }
 
 bool DrillState::takeHint()

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -157,6 +159,7 @@ private Q_SLOTS:
     void counterOpensTheReview_data();
     void counterOpensTheReview();
     void followsTheRun();
+    void keepsItsPlace();
     void newWindowShowsNoAnswers();
     void standsOnScreen();
 
@@ -318,6 +321,28 @@ void TestDrillReview::followsTheRun()
     QTest::mouseClick(review->findChild<QPushButton *>(QStringLiteral("Close")), Qt::LeftButton);
     QTRY_COMPARE(reviewWindows(), 0);
     QVERIFY(drill.window()->isVisible());
+}
+
+// The entries grow with every answer; the part the learner scrolled to
+// stays in view.
+void TestDrillReview::keepsItsPlace()
+{
+    Drill drill(false);
+    QVERIFY(drill.shown());
+    drill.click("Reset");
+    const int shown = drill.state().TargetIdx();
+    for (int k = 1; k <= 5; ++k)
+        drill.answer((shown + k) % KanaCount);
+    drill.click("Wrong");
+    TDrillReviewFrm *review = drill.reviews().value(0);
+    QVERIFY(review && QTest::qWaitForWindowExposed(review));
+    QScrollBar *bar = review->findChild<QScrollArea *>(QStringLiteral("Entries"))->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 100, "the entries fit: the test shows nothing");
+
+    bar->setValue(100);
+    drill.answer((shown + 6) % KanaCount);
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(sectionOf(review, "Confused").size(), 1 + 6 * 3);
 }
 
 // A drill window that opens shows zero counts, whatever the last window
