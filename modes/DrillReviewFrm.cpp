@@ -75,7 +75,7 @@ QFrame *kanaCard(const KanaPictureSet &pictures, int kana, QWidget *parent)
     return panel;
 }
 
-// One part of the entries, under a heading of its own; the rows go into the
+// One section of the entries, under a heading of its own; the rows go into the
 // layout it gives back.
 QVBoxLayout *addSection(QWidget *entries, const char *name, const QString &heading)
 {

@@ -28,8 +28,8 @@ class TDrillReviewFrm : public TFormWallPapered
     Q_OBJECT
 
 public:
-    // The review's key in the drill.  No romaji letter, so it never takes
-    // part in a typed answer.
+    // The review's key in the drill.  No romaji letter, so it never goes
+    // into a typed answer.
     static constexpr QKeyCombination Key{Qt::Key_F2};
     // The slowest right answers shown.
     static constexpr int SlowestShown = 4;

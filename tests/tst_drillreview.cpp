@@ -90,7 +90,7 @@ int reviewWindows()
     return count;
 }
 
-// A part of the review as a reader meets it: the heading, then for each
+// A section of the review as a reader meets it: the heading, then for each
 // picture its name in brackets and each text as it reads.
 QStringList sectionOf(const TDrillReviewFrm *review, const char *name)
 {
@@ -114,7 +114,7 @@ QString summaryOf(const TDrillReviewFrm *review)
     return review->findChild<QLabel *>(QStringLiteral("Summary"))->text();
 }
 
-// A run with something in every part of the review; what it did, for the
+// A run with something in every section of the review; what it did, for the
 // test to expect.
 struct ScriptedRun
 {
@@ -323,7 +323,7 @@ void TestDrillReview::followsTheRun()
     QVERIFY(drill.window()->isVisible());
 }
 
-// The entries grow with every answer; the part the learner scrolled to
+// The entries grow with every answer; the place the learner scrolled to
 // stays in view.
 void TestDrillReview::keepsItsPlace()
 {

@@ -70,7 +70,7 @@ void useLook(Look::Kind kind)
 
 using Opener = std::function<QWidget *(TSimpleForm *main)>;
 
-// The review of a hiragana run with an entry in each of its parts, over its
+// The review of a hiragana run with an entry in each of its sections, over its
 // drill; the same run every time, so that two of them look alike.
 QWidget *openReview(TSimpleForm *main)
 {
@@ -153,7 +153,7 @@ QList<Caption> captionsOf(QWidget *window)
     return captions;
 }
 
-// The area of a caption's text, in window coordinates: the part of it its
+// The area of a caption's text, in window coordinates: what of it its
 // parents show, so that a caption scrolled out of view counts for nothing.
 QRect textArea(QWidget *window, QWidget *caption)
 {

@@ -46,7 +46,7 @@
 
 namespace {
 
-// A hiragana run with an entry in every part of the review, played on a clock
+// A hiragana run with an entry in every section of the review, played on a clock
 // the tool steps, then the review it leaves, drawn long enough to show it
 // all; null where there is no review.
 QWidget *reviewOfARun(QWidget *drill)
@@ -84,7 +84,7 @@ QWidget *reviewOfARun(QWidget *drill)
     QCoreApplication::sendEvent(drill, &key);
     state.setClock(Clock::steady());
     auto *review = drill->findChild<TDrillReviewFrm *>();
-    // Drawn at full length, so that the picture shows every part of it.
+    // Drawn at full length, so that the picture shows all of it.
     if (auto *entries = review ? review->findChild<QScrollArea *>(QStringLiteral("Entries")) : nullptr)
         review->resize(review->width(), review->height() + entries->verticalScrollBar()->maximum());
     return review;
