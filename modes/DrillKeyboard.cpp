@@ -37,6 +37,8 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {Action::Start, {}, {}};
     if (isOneOf(event, HintKeys) || event.text() == HintCharacter)
         return {drill.hintOffered ? Action::Hint : Action::Refuse, {}, {}};
+    if (event.keyCombination() == ReviewKey)
+        return {Action::Review, {}, {}};
     return type(event, drill);
 }
 

@@ -3,13 +3,14 @@
 
 #include "rules/TypedAnswer.h"
 
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 
 class QKeyEvent;
 
-// The keys of a drill window: Start's and the hint's own keys, and the
-// romaji typed as an answer (the rules are TypedAnswer's).  It touches no
+// The keys of a drill window: Start's, the hint's and the review's own keys,
+// and the romaji typed as an answer (the rules are TypedAnswer's).  It touches no
 // widget: the window tells it what it shows when a key comes, and acts on
 // the reply.
 class DrillKeyboard
@@ -28,6 +29,7 @@ public:
         Nothing, // the drill's key, and nothing changes
         Start,   // press Start
         Hint,    // press the hint button
+        Review,  // open the run's review
         Refuse,  // the key cannot be taken: beep
         Raise,   // the typed letters changed: raise the buttons in `raised`
         Answer,  // raise as for Raise, then click the button `answer`
@@ -43,6 +45,10 @@ public:
 
         friend bool operator==(const Reply &, const Reply &) = default;
     };
+
+    // The run's review's key: no romaji letter, so it never goes into a
+    // typed answer.
+    static constexpr QKeyCombination ReviewKey{Qt::Key_F2};
 
     Reply press(const QKeyEvent &event, const Drill &drill);
     // A new kana, or a row ticked or unticked: the letters typed so far may

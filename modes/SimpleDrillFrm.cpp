@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
+#include "modes/DrillReviewFrm.h"
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
@@ -185,6 +186,9 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_wrong = makeCounter(WrongCounter);
     m_hint = makeCounter(HintCounter);
     m_right = makeCounter(RightCounter);
+    // The counters of what went wrong open the run's review.
+    for (QLabel *counter : {m_wrong, m_hint})
+        TDrillReviewFrm::openOnClick(counter, [this] { openReview(); });
 
     m_timeLabel = new QLabel(QStringLiteral("Elapsed Time 00:00:00"), this);
     m_timeLabel->setObjectName(QStringLiteral("TimeLabel"));
@@ -427,6 +431,11 @@ void TSimpleDrillFrm::TakeHintClick()
     target->setAccessibleDescription(hintDescription());
 }
 
+void TSimpleDrillFrm::openReview()
+{
+    TDrillReviewFrm::showFor(this, m_state, m_twin.script, text(m_twin.title.text));
+}
+
 void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
 {
     // Behind the "si" box the drill waits for the box, whatever reaches it.
@@ -453,6 +462,9 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         break;
     case DrillKeyboard::Action::Hint:
         m_takeHint->click();
+        break;
+    case DrillKeyboard::Action::Review:
+        openReview();
         break;
     case DrillKeyboard::Action::Refuse:
         QApplication::beep();

@@ -26,7 +26,9 @@ class QTimer;
 // While a kana is on display the learner may also type its romaji, whichever
 // control holds the focus; the buttons the letters point at stand raised,
 // and a typed answer is a click on its button.  The hint and Start have keys
-// of their own.  Which key does what is DrillKeyboard's; the window does it.
+// of their own, and so has the run's review (TDrillReviewFrm), which the
+// Wrong and Hint counters open too.  Which key does what is DrillKeyboard's;
+// the window does it.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ private:
     void TempoTimer();
     void ButtonClick(FlatButton *sender);
     void CBClick(int row);
+    void openReview();
 
     void BuildPool();
     void NextKana();

@@ -24,6 +24,13 @@ void DrillState::reset()
     m_wrongCount = 0;
     m_hintCount = 0;
     m_startedAt = m_clock->now();
+    m_record.clear();
+}
+
+void DrillState::dropQuestion()
+{
+    m_hasQuestion = false;
+    m_record.clear();
 }
 
 bool DrillState::NextKana()
@@ -38,6 +45,7 @@ bool DrillState::NextKana()
     m_targetIdx = findRomaji(*m_answers, m_pool.at(k));
     Q_ASSERT(m_targetIdx >= 0);
     m_hasQuestion = true;
+    m_record.kanaShown(m_targetIdx, m_clock->now());
     return true;
 }
 
@@ -50,7 +58,9 @@ DrillState::Verdict DrillState::answer(QStringView text)
 {
     if (!m_hasQuestion)
         return Verdict::NoQuestion;
-    if (IsRightAnswer(text)) {
+    const bool right = IsRightAnswer(text);
+    m_record.answered(text.toString(), right, m_clock->now());
+    if (right) {
         ++m_rightCount;
         return Verdict::Right;
     }
@@ -63,6 +73,7 @@ bool DrillState::takeHint()
     if (!m_hasQuestion)
         return false;
     ++m_hintCount;
+    m_record.hintTaken();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "rules/Clock.h"
+#include "rules/DrillRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@
 #include <optional>
 
 // The game of one recognition drill: the answer pool of the ticked rows, the
-// kana on display, the right, wrong and hint counters and the clock.
+// kana on display, the right, wrong and hint counters, the clock, and the
+// record of the run's answers.
 //
 // Each drill unit keeps one of these for the whole run of the program, so
 // the counters and the pool survive the window; the window is only a view
@@ -36,7 +38,8 @@ public:
     const QStringList &AnswerPool() const { return m_pool; }
     int PoolCount() const { return int(m_pool.size()); }
 
-    // Start: zeroes the counters and the clock.  The caller then draws.
+    // Start: zeroes the counters and the clock and clears the record.  The
+    // caller then draws.
     void reset();
 
     // Draws the next kana uniformly from the pool with the process's one
@@ -46,8 +49,9 @@ public:
 
     // A window that opens shows no kana yet, whatever an earlier window of
     // the same drill left on display: answers and hints count again only
-    // after the next draw.
-    void dropQuestion() { m_hasQuestion = false; }
+    // after the next draw.  The record of the earlier window's run goes too:
+    // the new window's counters read zero, and its review is as empty.
+    void dropQuestion();
     bool hasQuestion() const { return m_hasQuestion; }
 
     // The catalogue index (0 to 45) of the kana on display, or of the last
@@ -63,6 +67,9 @@ public:
     // Counts a hint for the kana on display; false (nothing counted) when no
     // kana is on display.
     bool takeHint();
+
+    // Every answer and hint since Start, as the review shows them.
+    const DrillRecord &record() const { return m_record; }
 
     // The component name of the answer button of catalogue index i,
     // "RxSpeedButton" followed by the entry number i + 1.
@@ -93,4 +100,5 @@ private:
     int m_targetIdx = 0;
     bool m_hasQuestion = false;
     std::optional<Clock::TimePoint> m_startedAt;
+    DrillRecord m_record;
 };

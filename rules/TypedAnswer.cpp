@@ -2,7 +2,45 @@
 #include "rules/TypedAnswer.h"
 
 #include <algorithm>
-#include <utility>
+#include <array>
+
+namespace {
+
+struct Spelling
+{
+    QStringView other;   // as Kunrei and Nihon-shiki write it
+    QStringView caption; // as the buttons (Hepburn) write it
+};
+
+constexpr std::array<Spelling, 4> OtherSpellings{{
+    {u"si", u"shi"},
+    {u"ti", u"chi"},
+    {u"tu", u"tsu"},
+    {u"hu", u"fu"},
+}};
+
+// True when the caption, or another spelling of it, begins with the text.
+bool leadsTo(QStringView text, QStringView caption)
+{
+    if (caption.startsWith(text))
+        return true;
+    return std::any_of(OtherSpellings.cbegin(), OtherSpellings.cend(), [&](const Spelling &s) {
+        return s.caption == caption && s.other.startsWith(text);
+    });
+}
+
+// The caption a whole spelling stands for: the spelling itself, or the
+// caption another romanisation spells so ("si" for "shi").
+QString captionSpelled(QStringView spelling)
+{
+    for (const Spelling &s : OtherSpellings) {
+        if (s.other == spelling)
+            return s.caption.toString();
+    }
+    return spelling.toString();
+}
+
+} // namespace
 
 TypedAnswer::Step TypedAnswer::letter(QChar typed, const QStringList &captions)
 {
@@ -11,14 +49,15 @@ TypedAnswer::Step TypedAnswer::letter(QChar typed, const QStringList &captions)
         return {Outcome::Refused, {}};
 
     const QString longer = m_text + small;
-    const auto leads = [&longer](const QString &caption) { return caption.startsWith(longer); };
+    const auto leads = [&longer](const QString &caption) { return leadsTo(longer, caption); };
     const auto leading = std::count_if(captions.cbegin(), captions.cend(), leads);
     if (leading == 0)
         return {Outcome::Refused, {}};
 
-    if (leading == 1 && captions.contains(longer)) {
+    const QString caption = captionSpelled(longer);
+    if (leading == 1 && captions.contains(caption)) {
         m_text.clear();
-        return {Outcome::Given, longer};
+        return {Outcome::Given, caption};
     }
     m_text = longer;
     return {Outcome::Taken, {}};
@@ -28,9 +67,11 @@ TypedAnswer::Step TypedAnswer::confirm(const QStringList &captions)
 {
     if (m_text.isEmpty())
         return {Outcome::Ignored, {}};
-    if (!captions.contains(m_text))
+    const QString caption = captionSpelled(m_text);
+    if (!captions.contains(caption))
         return {Outcome::Refused, {}};
-    return {Outcome::Given, std::exchange(m_text, QString())};
+    m_text.clear();
+    return {Outcome::Given, caption};
 }
 
 TypedAnswer::Step TypedAnswer::takeBack()
@@ -51,5 +92,5 @@ TypedAnswer::Step TypedAnswer::clear()
 
 bool TypedAnswer::pointsAt(QStringView caption) const
 {
-    return !m_text.isEmpty() && caption.startsWith(m_text);
+    return !m_text.isEmpty() && leadsTo(m_text, caption);
 }

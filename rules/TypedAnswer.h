@@ -13,6 +13,12 @@
 // "shi" and "tsu" go at their last letter.  One that is a caption and also
 // the start of others ("n" beside "na" ... "no") waits for Return.
 //
+// A learner taught another romanisation (Kunrei or Nihon-shiki) types "si",
+// "ti", "tu" and "hu" for the captions "shi", "chi", "tsu" and "fu"; each is
+// taken as the caption it spells, and its letters point at that caption's
+// button.  No caption begins with one of them, so they never stand in the
+// way of the captions' own spellings.
+//
 // The captions are handed in with every key, since ticking a row changes
 // them between two keys.  No widgets: the window forwards keys and shows
 // which buttons the typed letters point at.
@@ -46,8 +52,8 @@ public:
 
     const QString &text() const { return m_text; }
 
-    // True when letters are typed and the caption begins with them: the
-    // buttons the learner's letters point at.
+    // True when letters are typed and the caption, or another spelling of
+    // it, begins with them: the buttons the learner's letters point at.
     bool pointsAt(QStringView caption) const;
 
 private:

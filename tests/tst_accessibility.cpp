@@ -7,7 +7,9 @@
 
 #include "app/Startup.h"
 #include "kana/GenLibsUnt.h"
+#include "modes/DrillReviewFrm.h"
 #include "modes/SimpleDrillFrm.h"
+#include "rules/DrillState.h"
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
 
@@ -91,6 +93,19 @@ bool speakable(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("[a-z][A-Z]|[()_]"));
     return !name.trimmed().isEmpty() && !identifier.match(name).hasMatch();
+}
+
+// What is wrong with the name a reader hears for an element: none for a
+// control, or one no person would say.  Empty when nothing is.
+QString namingFault(QAccessibleInterface *iface)
+{
+    const QString spoken = iface->text(QAccessible::Name);
+    const QString where = iface->object()->objectName();
+    if (isControl(iface->role()) && spoken.isEmpty())
+        return where + QLatin1String(" has no name");
+    if (!spoken.isEmpty() && !speakable(spoken))
+        return where + QLatin1String(" is named '") + spoken + u'\'';
+    return {};
 }
 
 bool hasPress(QAccessibleInterface *iface)
@@ -188,6 +203,7 @@ private Q_SLOTS:
     void drillRowBoxes();
     void drillPictureAndCounters_data();
     void drillPictureAndCounters();
+    void drillReview();
 
     void classicModeCard();
     void searchPictures_data();
@@ -245,12 +261,8 @@ void TestAccessibility::everyControlIsNamed()
     QSet<QObject *> reached;
     for (QAccessibleInterface *iface : tree) {
         reached.insert(iface->object());
-        const QString spoken = iface->text(QAccessible::Name);
-        const QString where = iface->object()->objectName();
-        if (isControl(iface->role()))
-            QVERIFY2(!spoken.isEmpty(), qPrintable(where + QLatin1String(" has no name")));
-        if (!spoken.isEmpty())
-            QVERIFY2(speakable(spoken), qPrintable(where + QLatin1String(" is named '") + spoken + u'\''));
+        const QString fault = namingFault(iface);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Every control of the window is in the tree, as the control it is: a
@@ -469,6 +481,48 @@ void TestAccessibility::drillPictureAndCounters()
     press(findByName(root, QAccessible::Button, QStringLiteral("Start")));
     QTRY_COMPARE(nameOf(image), QStringLiteral("blank"));
     QCOMPARE(nameOf(rightCounter), QStringLiteral("Right: 0"));
+}
+
+// The review reads as the drill does: the pictures by the kana they show,
+// each text by its words, the counters that open it with how to.
+void TestAccessibility::drillReview()
+{
+    OpenedWindow opened(Window::KatakanaDrill);
+    QVERIFY(opened.exposed());
+    QAccessibleInterface *drill = accessibleOf(opened.widget());
+    auto *wrongCounter = opened.get<QWidget>("Wrong");
+    QVERIFY(accessibleOf(wrongCounter)->text(QAccessible::Description).contains(QLatin1String("F2")));
+
+    press(findByName(drill, QAccessible::Button, QStringLiteral("Start")));
+    const DrillState &state = SimpleKataModeState();
+    QTRY_VERIFY(state.hasQuestion());
+    const QString shown = romajiText(KataRomaji, state.TargetIdx());
+    const QString taken = shown == u"a" ? QStringLiteral("i") : QStringLiteral("a");
+    press(findByName(drill, QAccessible::Button, taken));
+    QTRY_COMPARE(nameOf(wrongCounter), QStringLiteral("Wrong: 1"));
+
+    QTest::keyClick(opened.widget(), Qt::Key_F2);
+    auto *review = opened.widget()->findChild<TDrillReviewFrm *>();
+    QVERIFY(review);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    QAccessibleInterface *root = accessibleOf(review);
+    QCOMPARE(root->role(), QAccessible::Dialog);
+    QCOMPARE(root->text(QAccessible::Name), QStringLiteral("Review of Simple Katakana"));
+    for (QAccessibleInterface *iface : descendants(root)) {
+        const QString fault = namingFault(iface);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    // The missed kana and the one taken for it, in the drill's script.
+    QVERIFY(findByName(root, QAccessible::Graphic, QStringLiteral("katakana ") + shown));
+    QVERIFY(findByName(root, QAccessible::Graphic, QStringLiteral("katakana ") + taken));
+    QVERIFY(findByName(root, QAccessible::StaticText, QStringLiteral("answered %1 once").arg(taken)));
+    QVERIFY(findByName(root, QAccessible::StaticText, QStringLiteral("%1 taken for %2, once").arg(shown, taken)));
+
+    const QPointer<TDrillReviewFrm> closing = review;
+    QAccessibleInterface *close = findByName(root, QAccessible::Button, QStringLiteral("Close"));
+    QVERIFY(close && hasPress(close));
+    press(close);
+    QTRY_VERIFY(closing.isNull());
 }
 
 void TestAccessibility::classicModeCard()

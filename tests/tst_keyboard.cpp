@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
+#include "modes/DrillReviewFrm.h"
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -157,6 +158,7 @@ private Q_SLOTS:
     void startAndHintKeys_data();
     void startAndHintKeys();
     void hintMarkNeedsNoColour();
+    void reviewKey();
 
     void classicModeKeys();
 };
@@ -392,8 +394,18 @@ void TestKeyboard::typedAnswers_data()
     QTest::newRow("an unticked button is not marked")
             << "ka" << QList<int>{10} << "n" << 0 << 0 << 0 << "n" << QStringList{"na", "ni", "nu", "ne", "no"};
     QTest::newRow("narrowing, t") << "ka" << none << "t" << 0 << 0 << 0 << "t"
-                                  << QStringList{"ta", "tsu", "te", "to"};
+                                  << QStringList{"ta", "chi", "tsu", "te", "to"};
     QTest::newRow("narrowing, ts") << "ka" << none << "ts" << 0 << 0 << 0 << "ts" << QStringList{"tsu"};
+    // Another romanisation's spellings give the Hepburn captions.
+    QTest::newRow("si for shi") << "shi" << none << "si" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("ti for chi") << "chi" << none << "ti" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("tu for tsu") << "tsu" << none << "tu" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("hu for fu") << "fu" << none << "hu" << 1 << 0 << 0 << "" << nothing;
+    QTest::newRow("tu for another kana") << "te" << none << "tu" << 0 << 1 << 0 << "" << nothing;
+    QTest::newRow("h points at fu too") << "ka" << none << "h" << 0 << 0 << 0 << "h"
+                                        << QStringList{"ha", "hi", "fu", "he", "ho"};
+    QTest::newRow("sy refused") << "ka" << none << "sy" << 0 << 0 << 1 << "s"
+                                << QStringList{"sa", "shi", "su", "se", "so"};
 }
 
 void TestKeyboard::typedAnswers()
@@ -552,6 +564,43 @@ void TestKeyboard::hintMarkNeedsNoColour()
         QVERIFY(!drill.answerButton(i)->font().underline());
     QVERIFY(!looksChanged(target, plain));
     QCOMPARE(target->accessibleDescription(), description);
+}
+
+// The review's key opens it from whichever control has the focus, in the
+// middle of a typed answer too, which it neither gives nor forgets.  The
+// review then takes the keyboard: its entries scroll, Tab reaches Close and
+// Return closes it.
+void TestKeyboard::reviewKey()
+{
+    Drill drill;
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(QStringLiteral("ka")));
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    type(drill.window(), QStringLiteral("k"));
+    press(drill.window(), Qt::Key_F2);
+
+    auto *review = drill.window()->findChild<TDrillReviewFrm *>();
+    QVERIFY(review);
+    QCOMPARE(refusals.size(), 0);
+    QCOMPARE(drill.window()->typedText(), QStringLiteral("k"));
+    QCOMPARE(drill.state().RightCount() + drill.state().WrongCount(), 0);
+    QTRY_COMPARE(QApplication::activeWindow(), review);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Entries"));
+    press(review, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Close"));
+    press(review, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Entries"));
+
+    const QPointer<TDrillReviewFrm> closing = review;
+    press(review, Qt::Key_Return);
+    QTRY_VERIFY(closing.isNull());
+    QVERIFY(drill.window()->isVisible());
+
+    // Both counters that open it name the key.
+    const QString key = QKeySequence(TDrillReviewFrm::Key).toString(QKeySequence::NativeText);
+    QCOMPARE(key, QStringLiteral("F2"));
+    for (const char *counter : {"Wrong", "Hint"})
+        QVERIFY(drill.child<QLabel>(QLatin1StringView(counter))->toolTip().contains(key));
 }
 
 void TestKeyboard::classicModeKeys()

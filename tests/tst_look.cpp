@@ -5,9 +5,12 @@
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
+#include "modes/DrillReviewFrm.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
 #include "tables/TabShowUnt.h"
 #include "ui/FilledGroupBox.h"
 #include "ui/FlatButton.h"
@@ -67,6 +70,27 @@ void useLook(Look::Kind kind)
 
 using Opener = std::function<QWidget *(TSimpleForm *main)>;
 
+// The review of a hiragana run with an entry in each of its sections, over its
+// drill; the same run every time, so that two of them look alike.
+QWidget *openReview(TSimpleForm *main)
+{
+    static ManualClock clock;
+    SimpleHiraModeState().setClock(clock);
+    KanaRandom::seed(7);
+    auto *drill = new TSimpleHiraModeFrm(main);
+    drill->show();
+    const auto click = [drill](const QString &name) { drill->findChild<QAbstractButton *>(name)->click(); };
+    const auto answer = [&](int kana) { click(DrillState::buttonName(kana)); };
+    click(QStringLiteral("Reset"));
+    const int shown = SimpleHiraModeState().TargetIdx();
+    answer((shown + 1) % KanaCount);
+    clock.advance(std::chrono::seconds(2));
+    click(QStringLiteral("TakeHint"));
+    answer(shown);
+    QTest::keyClick(drill, TDrillReviewFrm::Key.key());
+    return drill->findChild<TDrillReviewFrm *>();
+}
+
 struct WindowCase
 {
     const char *name;
@@ -81,6 +105,7 @@ const WindowCase Windows[] = {
     {"Search", [](TSimpleForm *main) -> QWidget * { return new TSearchModeFrm(main); }},
     {"hiragana table", [](TSimpleForm *main) -> QWidget * { return TTabShow::forPicture(main, u"HiraTab"); }},
     {"About", [](TSimpleForm *main) -> QWidget * { return new TAboutBox(main); }},
+    {"drill review", openReview},
 };
 
 // A window of the table opened over a main window and shown; it goes with
@@ -128,14 +153,18 @@ QList<Caption> captionsOf(QWidget *window)
     return captions;
 }
 
-// The area of a caption's text, in window coordinates.
+// The area of a caption's text, in window coordinates: what of it its
+// parents show, so that a caption scrolled out of view counts for nothing.
 QRect textArea(QWidget *window, QWidget *caption)
 {
     QRect area = caption->rect();
     if (auto *group = qobject_cast<FilledGroupBox *>(caption))
         area = QRect(8, 0, group->fontMetrics().horizontalAdvance(group->title()) + 2,
                      group->fontMetrics().height());
-    return QRect(caption->mapTo(window, area.topLeft()), area.size());
+    area = QRect(caption->mapTo(window, area.topLeft()), area.size());
+    for (QWidget *parent = caption->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        area &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    return area;
 }
 
 // The lowest contrast between a colour and any pixel of an area.

@@ -81,9 +81,19 @@ void TestTypedAnswer::keys_data()
     QTest::newRow("n then a") << all << "na" << "TG" << QStringList{"na"} << "";
     QTest::newRow("n alone without the na row") << naRowGone << "n" << "G" << QStringList{"n"} << "";
 
+    // Kunrei and Nihon-shiki spell four of the captions otherwise; "sy"
+    // leads to no caption in either.
+    QTest::newRow("si for shi") << all << "si" << "TG" << QStringList{"shi"} << "";
+    QTest::newRow("ti for chi") << all << "ti" << "TG" << QStringList{"chi"} << "";
+    QTest::newRow("tu for tsu") << all << "tu" << "TG" << QStringList{"tsu"} << "";
+    QTest::newRow("hu for fu") << all << "hu" << "TG" << QStringList{"fu"} << "";
+    QTest::newRow("capitals of another spelling") << all << "HU" << "TG" << QStringList{"fu"} << "";
+    QTest::newRow("both spellings in a row") << all << "tsutusishi" << "TTGTGTGTTG"
+                                             << QStringList{"tsu", "tsu", "shi", "shi"} << "";
+    QTest::newRow("sy") << all << "sy" << "TR" << QStringList{} << "s";
+
     QTest::newRow("letter leading nowhere") << all << "x" << "R" << QStringList{} << "";
     QTest::newRow("letter leading nowhere after k") << all << "kx" << "TR" << QStringList{} << "k";
-    QTest::newRow("si is no caption") << all << "si" << "TR" << QStringList{} << "s";
     QTest::newRow("digit") << all << "k1" << "TR" << QStringList{} << "k";
     QTest::newRow("letter of an unticked row") << kaRowGone << "k" << "R" << QStringList{} << "";
     QTest::newRow("nothing offered") << QStringList{} << "a" << "R" << QStringList{} << "";
@@ -136,18 +146,28 @@ void TestTypedAnswer::keys()
 
 void TestTypedAnswer::pointsAt()
 {
-    TypedAnswer typed;
-    // Nothing typed points at nothing, though every caption begins with "".
-    QVERIFY(!typed.pointsAt(u"a"));
-
     const QStringList all = allCaptions();
+    TypedAnswer typed;
+    const auto pointed = [&typed, &all] {
+        QStringList captions;
+        for (const QString &caption : all) {
+            if (typed.pointsAt(caption))
+                captions.append(caption);
+        }
+        return captions;
+    };
+    // Nothing typed points at nothing, though every caption begins with "".
+    QVERIFY(pointed().isEmpty());
+
+    // chi too, which "ti" spells; and fu, which "hu" spells.
     typed.letter(u't', all);
-    QStringList pointed;
-    for (const QString &caption : all) {
-        if (typed.pointsAt(caption))
-            pointed.append(caption);
-    }
-    QCOMPARE(pointed, QStringList({"ta", "tsu", "te", "to"}));
+    QCOMPARE(pointed(), QStringList({"ta", "chi", "tsu", "te", "to"}));
+    typed.clear();
+    typed.letter(u'h', all);
+    QCOMPARE(pointed(), QStringList({"ha", "hi", "fu", "he", "ho"}));
+    typed.clear();
+    typed.letter(u'c', all);
+    QCOMPARE(pointed(), QStringList({"chi"}));
 }
 
 QTEST_GUILESS_MAIN(TestTypedAnswer)

@@ -13,8 +13,8 @@ constexpr int FixedBorder = 3;
 constexpr int SizingBorder = 4;
 constexpr int CaptionHeight = 19;
 
-// The widths of the frame the window system draws around a window, none
-// until it has drawn one.
+} // namespace
+
 QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
@@ -22,6 +22,8 @@ QMargins frameMargins(const QWidget *window)
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
 }
+
+namespace {
 
 // Centres a window once more when its first paint shows that the frame the
 // window manager drew differs from the one guessed before it was shown: a

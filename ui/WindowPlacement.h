@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -16,6 +17,10 @@ class QWidget;
 // frame the running desktop draws.
 enum class FrameStyle { Fixed, Sizeable };
 QSize clientSizeForOuter(QSize outer, FrameStyle style);
+
+// The widths of the frame the window system draws around a window, none
+// until it has drawn one.
+QMargins frameMargins(const QWidget *window);
 
 // Gives a window the client size its controls were laid out for, and
 // makes that its least size, so that shrinking it never cuts a control;

@@ -3,8 +3,11 @@
 # Both recognition drills as a learner meets them: open the drill from the
 # main window, Start, take the hint (the katakana drill first says "si"),
 # answer with the button the hint turned red, and watch the picture, the
-# clock and the counters change on screen.
+# clock and the counters change on screen.  Then a wrong answer to the next
+# kana, and the review its key opens shows that kana missed; Exit closes the
+# review with the drill.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib-review.sh"
 e2e_start "$1"
 read -r MAIN_X MAIN_Y _ <<<"$(e2e_geometry "$E2E_MAIN")"
 MARK=$(e2e_look_colour mark)
@@ -36,8 +39,26 @@ red_in_grid() {
         awk -F'[,: ]+' '/#FF0000/ && !found { print $1, $2; found = 1 }'
 }
 
+# Clicks the hint button; the katakana drill first shows the "si" box, which
+# must belong to the drill and leave no button red until it is answered.
+take_hint() {
+    local twin=$1 id=$2 box
+    click_at $HINT_X $HINT_Y
+    [ "$twin" = katakana ] || return 0
+    e2e_poll 5 bash -c "xdotool search --onlyvisible --name '^Torvelin$' | grep -vx '$E2E_MAIN'" \
+        || e2e_fail "katakana: the hint showed no message box"
+    box=$(xdotool search --onlyvisible --name '^Torvelin$' | grep -vx "$E2E_MAIN" | head -n 1)
+    e2e_expect_transient "$box" "$id"
+    sleep 0.3
+    e2e_shot "$twin-4-asked" >/dev/null
+    [ -z "$(red_in_grid "$twin-4-asked")" ] || e2e_fail "katakana: the button turned red before the box went"
+    e2e_key Return
+    e2e_poll 5 bash -c "! xdotool search --onlyvisible --name '^Torvelin$' | grep -qx '$box'" \
+        || e2e_fail "katakana: the message box did not go"
+}
+
 drill() {
-    local twin=$1 button_y=$2 title=$3 place=$4 size=$5
+    local twin=$1 button_y=$2 title=$3 place=$4 size=$5 review_title=$6 script=$7
 
     e2e_log "$twin: open from the main window"
     e2e_click $((MAIN_X + 84)) $((MAIN_Y + button_y))
@@ -69,20 +90,7 @@ drill() {
     [ -z "$(red_in_grid "$twin-3-ticked")" ] || e2e_fail "$twin: a button is red before the hint"
 
     e2e_log "$twin: take the hint"
-    click_at $HINT_X $HINT_Y
-    if [ "$twin" = katakana ]; then
-        local box
-        e2e_poll 5 bash -c "xdotool search --onlyvisible --name '^Torvelin$' | grep -vx '$E2E_MAIN'" \
-            || e2e_fail "katakana: the hint showed no message box"
-        box=$(xdotool search --onlyvisible --name '^Torvelin$' | grep -vx "$E2E_MAIN" | head -n 1)
-        e2e_expect_transient "$box" "$id"
-        sleep 0.3
-        e2e_shot "$twin-4-asked" >/dev/null
-        [ -z "$(red_in_grid "$twin-4-asked")" ] || e2e_fail "katakana: the button turned red before the box went"
-        e2e_key Return
-        e2e_poll 5 bash -c "! xdotool search --onlyvisible --name '^Torvelin$' | grep -qx '$box'" \
-            || e2e_fail "katakana: the message box did not go"
-    fi
+    take_hint "$twin" "$id"
     e2e_shot "$twin-5-hinted" >/dev/null
     e2e_regions_differ "$twin-3-ticked" "$twin-5-hinted" "$(at $HINTS)" \
         || e2e_fail "$twin: the hint counter did not move"
@@ -110,12 +118,35 @@ drill() {
     e2e_regions_differ "$twin-1-opened" "$twin-6-answered" "$(at $WRONG)" \
         && e2e_fail "$twin: the wrong counter moved"
 
-    e2e_log "$twin: Exit"
+    e2e_log "$twin: the hint for the next kana, then a wrong answer"
+    take_hint "$twin" "$id"
+    e2e_shot "$twin-7-hinted" >/dev/null
+    red=$(red_in_grid "$twin-7-hinted")
+    [ -n "$red" ] || e2e_fail "$twin: the second hint turned no button red"
+    rx=${red% *}; ry=${red#* }
+    column=$(((rx + 174 - 176 + 4) / 32)); row=$(((ry + 6 - 8 + 4) / 32))
+    local missed wrong_column=0
+    missed=$(review_kana_index "$row" "$column")
+    [ "$missed" -eq 0 ] && wrong_column=1
+    click_at $((176 + 32 * wrong_column + 12)) $((8 + 12))
+    e2e_shot "$twin-8-missed" >/dev/null
+    e2e_regions_differ "$twin-7-hinted" "$twin-8-missed" "$(at $WRONG)" \
+        || e2e_fail "$twin: the wrong counter did not move"
+
+    e2e_log "$twin: the review's key shows kana $missed missed"
+    e2e_key F2
+    local review
+    review=$(e2e_wait_window "^$review_title\$")
+    e2e_expect_transient "$review" "$id"
+    review_expect_miss "$review" "$twin-9-review" "$script" "$missed"
+
+    e2e_log "$twin: Exit, which closes the review too"
     click_at $EXIT_X $EXIT_Y
     e2e_wait_gone "^$title"
+    e2e_wait_gone "^$review_title\$"
 }
 
-drill hiragana 64 SimpleHiraModeFrm "289 122" "367 360"
-drill katakana 120 SimpleKataModeFrm "360 176" "367 359"
+drill hiragana 64 SimpleHiraModeFrm "289 122" "367 360" "Hiragana Review" hira
+drill katakana 120 SimpleKataModeFrm "360 176" "367 359" "Katakana Review" kata
 
 e2e_done

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program with the keyboard alone: open "Simple Hiragana", which holds
-# the focus from the start, with Space, start the drill with F5, take the hint with "?", type the romaji
-# of the button the hint marked and watch the Right counter move; leave with
-# Tab and Space, then open Classic Mode the same way, play one card with
-# Ctrl+P and stop with Ctrl+S.  The mouse stays in a corner all along.
+# the focus from the start, with Space, start the drill with F5, take the
+# hint with "?", type the romaji of the button the hint marked and watch the
+# Right counter move; take the hint for the next kana, type a wrong answer
+# and open the review with F2, which shows that kana as missed; leave with
+# Tab and Space, which closes the review too, then open Classic Mode the same
+# way, play one card with Ctrl+P and stop with Ctrl+S.  The mouse stays in a
+# corner all along.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib-review.sh"
 e2e_start "$1"
 
 # Places within the windows' client areas; where the areas are on screen is
@@ -37,6 +41,19 @@ red_in_grid() {
         awk -F'[,: ]+' '/#FF0000/ && !found { print $1, $2; found = 1 }'
 }
 
+# Takes the hint with "?" (the screenshot before it given) and prints the row
+# and the column of the button it marked red.
+hint_marks() {
+    local before=$1 shot=$2 red rx ry
+    e2e_key question
+    e2e_poll 5 shot_differs "$before" "$(in_drill 81x25+49+201)" || e2e_fail "? took no hint"
+    e2e_shot "$shot" >/dev/null
+    red=$(red_in_grid "$shot")
+    [ -n "$red" ] || e2e_fail "the hint marked no button red"
+    rx=${red% *}; ry=${red#* }
+    echo "$(((ry + 6 - 8 + 4) / 32)) $(((rx + 174 - 176 + 4) / 32))"
+}
+
 xdotool mousemove --sync 1020 760
 # Without a window manager nobody gives the main window the keyboard, at the
 # start or back from a window it opened; do it as one would.  The windows it
@@ -56,13 +73,8 @@ e2e_shot drill-2-started >/dev/null
 [ -z "$(red_in_grid drill-2-started)" ] || e2e_fail "a button is red before the hint"
 
 e2e_log "drill: ? takes the hint"
-e2e_key question
-e2e_poll 5 shot_differs drill-2-started "$(in_drill 81x25+49+201)" || e2e_fail "? took no hint"
-e2e_shot drill-3-hinted >/dev/null
-red=$(red_in_grid drill-3-hinted)
-[ -n "$red" ] || e2e_fail "the hint marked no button red"
-rx=${red% *}; ry=${red#* }
-column=$(((rx + 174 - 176 + 4) / 32)); row=$(((ry + 6 - 8 + 4) / 32))
+cell=$(hint_marks drill-2-started drill-3-hinted)
+read -r row column <<<"$cell"
 read -r -a row_captions <<<"${CAPTIONS[$row]}"
 answer=${row_captions[$column]}
 e2e_log "drill: type '$answer', the caption the hint marked (row $row, column $column)"
@@ -74,10 +86,27 @@ e2e_shot drill-4-answered >/dev/null
 e2e_regions_differ drill-3-hinted drill-4-answered "$(in_drill 81x25+49+169)" \
     && e2e_fail "the Wrong counter moved"
 
+e2e_log "drill: ? again, for the kana now on display"
+cell=$(hint_marks drill-4-answered drill-5-hinted)
+read -r row column <<<"$cell"
+missed=$(review_kana_index "$row" "$column")
+wrong=a; [ "$missed" -eq 0 ] && wrong=i
+e2e_log "drill: type '$wrong', a wrong answer for kana $missed (row $row, column $column)"
+e2e_type "$wrong"
+e2e_poll 5 shot_differs drill-5-hinted "$(in_drill 81x25+49+169)" || e2e_fail "the Wrong counter did not move"
+
+e2e_log "drill: F2 opens the review, which shows the miss"
+e2e_key F2
+REVIEW=$(e2e_wait_window '^Hiragana Review$')
+e2e_expect_transient "$REVIEW" "$DRILL"
+review_expect_miss "$REVIEW" review-1-opened hira "$missed"
+give_focus "$DRILL"
+
 e2e_log "drill: Tab to Exit, then Space"
 e2e_key Tab
 e2e_key space
 e2e_wait_gone '^SimpleHiraModeFrm'
+e2e_wait_gone '^Hiragana Review$'
 give_focus "$E2E_MAIN"
 
 e2e_log "main window: Tab twice to Classic Mode, then Return"

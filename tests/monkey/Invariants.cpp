@@ -4,6 +4,7 @@
 #include "app/MainUnit.h"
 #include "KanaFacts.h"
 #include "modes/ClassicModeUnt.h"
+#include "modes/DrillReviewFrm.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleDrillFrm.h"
 #include "modes/SimpleKataModeUnt.h"
@@ -126,6 +127,15 @@ void Invariants::checkWindows()
     for (QWidget *window : otherWindows(m_main)) {
         if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             continue;
+        // A drill's review stands beside the drill, which goes on taking
+        // answers: it is no modal window, and it lives only as long as a
+        // drill is on screen.
+        if (qobject_cast<TDrillReviewFrm *>(window)) {
+            const QWidget *drill = window->parentWidget();
+            expect(qobject_cast<const TSimpleDrillFrm *>(drill) && drill->isVisible(),
+                   [] { return QStringLiteral("a review is open without its drill"); });
+            continue;
+        }
         windows.append(window);
         expect(window->isModal(), [&] { return QStringLiteral("%1 is open without being modal").arg(window->objectName()); });
     }

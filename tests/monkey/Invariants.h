@@ -21,7 +21,8 @@ class TSimpleForm;
 // What the program promises whatever the user does, checked against what
 // its windows show after every step of the monkey:
 //
-// - at most one window besides the main window takes input;
+// - at most one window besides the main window takes input, a drill's
+//   review aside, which stands beside its drill and closes with it;
 // - every click in a drill has the verdict DrillOracle expects of it;
 // - a drill's pool is the romaji of its ticked rows (of the rows ticked when
 //   its window closed, while none is open), and only their buttons work;

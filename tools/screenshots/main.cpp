@@ -5,19 +5,32 @@
 //   torvelin-screenshots FOLDER [WINDOW[=FILE.png] ...]
 //
 // WINDOW is one of main, about, hiragana-drill, katakana-drill, classic,
-// search, hiragana-table, katakana-table, dakuon-table; without any, all of
-// them.  Each goes to FOLDER/WINDOW.png unless a file name is given.  The
-// main window is shown on its own; every other window is opened by the main
-// window's own command, so it gets the parent, placement and modality it has
-// in the program.  The pictures hold the client area in device pixels, so
+// search, hiragana-table, katakana-table, dakuon-table, review; without any,
+// all of them.  Each goes to FOLDER/WINDOW.png unless a file name is given.
+// The main window is shown on its own; every other window is opened by the
+// main window's own command, so it gets the parent, placement and modality
+// it has in the program.  The review is that of a hiragana run the tool
+// plays itself, the same run every time.  The pictures hold the client area in device pixels, so
 // QT_SCALE_FACTOR=2 gives the 200 % look.  Any platform plugin will do;
 // QT_QPA_PLATFORM=offscreen needs no display.
 //
 // The tool reaches the windows only through the main window's header, so
 // the same source builds against older revisions of the program to compare
-// the look across a change.
+// the look across a change; the review's run, which needs the drill's rules,
+// is left out where there is no review.
 
 #include "app/MainUnit.h"
+
+#if __has_include("modes/DrillReviewFrm.h")
+#include "modes/DrillReviewFrm.h"
+#include "modes/SimpleHiraModeUnt.h"
+#include "rules/DrillState.h"
+#include "rules/KanaRandom.h"
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -33,11 +46,62 @@
 
 namespace {
 
+// A hiragana run with an entry in every section of the review, played on a clock
+// the tool steps, then the review it leaves, drawn long enough to show it
+// all; null where there is no review.
+QWidget *reviewOfARun(QWidget *drill)
+{
+#if __has_include("modes/DrillReviewFrm.h")
+    // Kana a learner often takes for one another.
+    static const QStringList Alike{"a", "o", "i", "ri", "ki", "sa", "ku", "he", "ko", "ni", "sa", "chi",
+                                   "shi", "tsu", "su", "mu", "ta", "na", "nu", "me", "ne", "re", "ha", "ho",
+                                   "ru", "ro", "wa", "ne", "ma", "ho", "ya", "ka", "so", "ro", "n", "so"};
+    static ManualClock clock;
+    DrillState &state = SimpleHiraModeState();
+    state.setClock(clock);
+    KanaRandom::seed(46);
+    const auto click = [drill](const QString &name) { drill->findChild<QAbstractButton *>(name)->click(); };
+    const auto answer = [&](const QString &romaji) { click(DrillState::buttonName(findRomaji(HiraRomaji, romaji))); };
+    click(QStringLiteral("Reset"));
+    for (int turn = 0; turn < 10; ++turn) {
+        const int i = state.TargetIdx();
+        const QString shown = romajiText(HiraRomaji, i);
+        const QString next = romajiText(HiraRomaji, (i + 1) % KanaCount);
+        const qsizetype at = Alike.indexOf(shown);
+        const QString alike = at < 0 ? next : Alike.at(at % 2 ? at - 1 : at + 1);
+        if (turn % 3 == 0)
+            answer(alike);
+        if (turn % 6 == 0)
+            answer(alike);
+        if (turn == 3)
+            answer(romajiText(HiraRomaji, (i + KanaCount - 1) % KanaCount));
+        if (turn % 4 == 1)
+            click(QStringLiteral("TakeHint"));
+        clock.advance(std::chrono::milliseconds(700 + turn * 1319 % 3800));
+        answer(shown);
+    }
+    QKeyEvent key(QEvent::KeyPress, TDrillReviewFrm::Key.key(), Qt::NoModifier);
+    QCoreApplication::sendEvent(drill, &key);
+    state.setClock(Clock::steady());
+    auto *review = drill->findChild<TDrillReviewFrm *>();
+    // Drawn at full length, so that the picture shows all of it.
+    if (auto *entries = review ? review->findChild<QScrollArea *>(QStringLiteral("Entries")) : nullptr)
+        review->resize(review->width(), review->height() + entries->verticalScrollBar()->maximum());
+    return review;
+#else
+    Q_UNUSED(drill);
+    return nullptr;
+#endif
+}
+
 struct WindowCommand
 {
     const char *name;
     // Opens the window from the main window; null for the main window.
     void (TSimpleForm::*open)();
+    // Opens the window to be shot from the one the command opened, if it is
+    // not that one.
+    QWidget *(*from)(QWidget *opened) = nullptr;
 };
 
 constexpr WindowCommand Windows[] = {
@@ -50,6 +114,7 @@ constexpr WindowCommand Windows[] = {
     {"hiragana-table", &TSimpleForm::Hiragana1Click},
     {"katakana-table", &TSimpleForm::Katakana1Click},
     {"dakuon-table", &TSimpleForm::Andakuon1Click},
+    {"review", &TSimpleForm::SimphiraExecute, &reviewOfARun},
 };
 
 struct Shot
@@ -128,13 +193,27 @@ int main(int argc, char *argv[])
 
     TSimpleForm mainWindow;
     bool failed = false;
-    // The window a command opened, shot once it shows and then closed, which
-    // ends the command's modal loop.
-    QString launchedFile;
+    // The window a command opened, shot once it shows (or the window opened
+    // from it) and then closed, which ends the command's modal loop.
+    const Shot *launched = nullptr;
     QObject::connect(&mainWindow, &TSimpleForm::windowLaunched, &mainWindow, [&](QWidget *window) {
         whenShown(window, [&, window] {
-            failed |= !save(window, launchedFile);
-            window->close();
+            if (!launched->window->from) {
+                failed |= !save(window, launched->file);
+                window->close();
+                return;
+            }
+            QWidget *shot = launched->window->from(window);
+            if (!shot) {
+                QTextStream(stderr) << "torvelin-screenshots: no " << launched->window->name << " to shoot\n";
+                failed = true;
+                window->close();
+                return;
+            }
+            whenShown(shot, [&, window, shot] {
+                failed |= !save(shot, launched->file);
+                window->close();
+            });
         });
     });
 
@@ -144,7 +223,7 @@ int main(int argc, char *argv[])
                 failed |= !save(&mainWindow, shot.file);
                 continue;
             }
-            launchedFile = shot.file;
+            launched = &shot;
             (mainWindow.*shot.window->open)();
         }
         app.quit();

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modes/DrillReviewFrm.h"
+
+#include "kana/GenLibsUnt.h"
+#include "rules/DrillState.h"
+#include "ui/DrawKanaPicture.h"
+#include "ui/ImageControl.h"
+#include "ui/Look.h"
+#include "ui/ShadowLabel.h"
+#include "ui/UiFont.h"
+#include "ui/WindowPlacement.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The drill's own height, and room for four pictures side by side.
+constexpr QSize LaidOutSize{320, 360};
+// Around the content, and between the review and its drill.
+constexpr int Margin = 8;
+constexpr int CardsPerRow = 4;
+
+QString timesText(int times)
+{
+    if (times == 1)
+        return TDrillReviewFrm::tr("once");
+    if (times == 2)
+        return TDrillReviewFrm::tr("twice");
+    return TDrillReviewFrm::tr("%1 times").arg(times);
+}
+
+QString secondsText(Clock::Duration time)
+{
+    return TDrillReviewFrm::tr("%1 s").arg(double(time.count()) / 1000.0, 0, 'f', 1);
+}
+
+// Text drawn on the wallpaper, in the look's caption colours.  The entries
+// are made anew with every answer and at every change of look, so they are
+// coloured as they are made rather than listed among the window's captions.
+QLabel *entryText(const QString &text, QWidget *parent, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAccessibleName(text);
+    label->setFont(bold ? UiFont::bold() : UiFont::font());
+    Look::colourCaption(label);
+    return label;
+}
+
+// The 60 x 60 picture of a kana in a raised panel, framed as Search frames
+// its pictures: a white card in either look.
+QFrame *kanaCard(const KanaPictureSet &pictures, int kana, QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setBackgroundRole(QPalette::Button);
+    panel->setAutoFillBackground(true);
+    panel->setFixedSize(KanaPictureSet::PictureSize + 2, KanaPictureSet::PictureSize + 2);
+    auto *image = new ImageControl(panel);
+    image->setGeometry(1, 1, KanaPictureSet::PictureSize, KanaPictureSet::PictureSize);
+    DrawKanaPicture(pictures, kana, image);
+    return panel;
+}
+
+// One section of the entries, under a heading of its own; the rows go into the
+// layout it gives back.
+QVBoxLayout *addSection(QWidget *entries, const char *name, const QString &heading)
+{
+    auto *section = new QWidget(entries);
+    section->setObjectName(QLatin1StringView(name));
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, Margin);
+    layout->setSpacing(4);
+    auto *title = new ShadowLabel(heading, section);
+    title->setFont(UiFont::bold());
+    title->setShadow(true);
+    Look::colourCaption(title);
+    layout->addWidget(title);
+    entries->layout()->addWidget(section);
+    return layout;
+}
+
+// Pictures four to a row, each with a line under it.
+void addCards(QVBoxLayout *section, const KanaPictureSet &pictures, const QList<std::pair<int, QString>> &cards)
+{
+    QWidget *parent = section->parentWidget();
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(Margin);
+    grid->setVerticalSpacing(4);
+    for (qsizetype k = 0; k < cards.size(); ++k) {
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        cell->addWidget(kanaCard(pictures, cards[k].first, parent), 0, Qt::AlignHCenter);
+        cell->addWidget(entryText(cards[k].second, parent), 0, Qt::AlignHCenter);
+        grid->addLayout(cell, int(k / CardsPerRow), int(k % CardsPerRow));
+    }
+    grid->setColumnStretch(CardsPerRow, 1);
+    section->addLayout(grid);
+}
+
+// Calls its function when the widget it watches is clicked with the left
+// button, as a button would: on the release over the widget.
+class ClickToOpen : public QObject
+{
+public:
+    ClickToOpen(QWidget *watched, std::function<void()> open)
+        : QObject(watched)
+        , m_open(std::move(open))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        // The press is taken here, so that the release comes here too and
+        // not to the window under the counter.
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+            m_open();
+        return true;
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
+} // namespace
+
+TDrillReviewFrm::TDrillReviewFrm(const DrillState &state, KanaPictureSet::Script script,
+                                 const QString &drillName, QWidget *drill)
+    : TFormWallPapered(drill)
+    , m_state(state)
+    , m_pictures(KanaPictureSet::of(script))
+{
+    setObjectName(QStringLiteral("DrillReviewFrm"));
+    setWindowTitle(tr("%1 Review").arg(drillName));
+    setAccessibleName(tr("Review of Simple %1").arg(drillName));
+    setFont(UiFont::font());
+
+    buildFrame();
+    setLaidOutSize(this, LaidOutSize);
+    setWallPaperFromLook();
+    showRecord();
+
+    connect(&m_state.record(), &DrillRecord::changed, this, &TDrillReviewFrm::showRecord);
+    // It closes with the drill.
+    drill->installEventFilter(this);
+}
+
+TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &state, KanaPictureSet::Script script,
+                                          const QString &drillName)
+{
+    TDrillReviewFrm *review = nullptr;
+    // A review that has closed is on its way out; it does not count.
+    for (TDrillReviewFrm *open : drill->findChildren<TDrillReviewFrm *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible())
+            review = open;
+    }
+    if (!review) {
+        review = new TDrillReviewFrm(state, script, drillName, drill);
+        review->placeBeside(drill);
+        review->show();
+    }
+    review->setWindowState(review->windowState() & ~Qt::WindowMinimized);
+    review->raise();
+    review->activateWindow();
+    return review;
+}
+
+void TDrillReviewFrm::openOnClick(QWidget *counter, std::function<void()> open)
+{
+    new ClickToOpen(counter, std::move(open));
+    counter->setCursor(Qt::PointingHandCursor);
+    counter->setToolTip(tr("Click to review the run. Key: %1").arg(QKeySequence(Key).toString(QKeySequence::NativeText)));
+}
+
+QString TDrillReviewFrm::noAnswerText()
+{
+    return tr("No answers yet in this run.");
+}
+
+void TDrillReviewFrm::buildFrame()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(6);
+
+    auto *title = new ShadowLabel(tr("Review of the Run"), this);
+    title->setObjectName(QStringLiteral("Title"));
+    title->setFont(UiFont::bold(UiFont::Large));
+    title->setShadow(true);
+    addCaption(title);
+    layout->addWidget(title);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("Summary"));
+    m_summary->setWordWrap(true);
+    addCaption(m_summary);
+    layout->addWidget(m_summary);
+
+    // The wallpaper shows through the entries as through every caption.
+    m_entries = new QScrollArea(this);
+    m_entries->setObjectName(QStringLiteral("Entries"));
+    m_entries->setAccessibleName(tr("Review entries"));
+    m_entries->setFrameShape(QFrame::NoFrame);
+    m_entries->setWidgetResizable(true);
+    m_entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_entries->viewport()->setAutoFillBackground(false);
+    layout->addWidget(m_entries, 1);
+
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("Close"));
+    close->setAccessibleName(close->text());
+    // Return closes the review from the entries too, the way OK closes a box.
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(close, 0, Qt::AlignRight);
+
+    // The entries take the focus first: the arrows and the page keys scroll.
+    setTabOrder(m_entries, close);
+    m_entries->setFocus();
+}
+
+void TDrillReviewFrm::showRecord()
+{
+    const DrillRecord &record = m_state.record();
+    const RomajiTable &romaji = m_state.answers();
+    const auto romajiOf = [&romaji](int kana) { return romajiText(romaji, kana); };
+
+    const int answers = int(record.answers().size());
+    m_summary->setText(answers == 0 ? noAnswerText()
+                                    : tr("%1: %2 right, %3 wrong.")
+                                              .arg(answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers))
+                                              .arg(record.rightCount())
+                                              .arg(record.wrongCount()));
+    m_summary->setAccessibleName(m_summary->text());
+
+    auto *entries = new QWidget;
+    auto *layout = new QVBoxLayout(entries);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    if (const QList<DrillRecord::Miss> misses = record.misses(); !misses.isEmpty()) {
+        QVBoxLayout *section = addSection(entries, "Missed", tr("Missed"));
+        QWidget *parent = section->parentWidget();
+        for (const DrillRecord::Miss &miss : misses) {
+            QStringList instead;
+            for (const DrillRecord::Given &given : miss.instead)
+                instead.append(tr("%1 %2").arg(given.caption, timesText(given.times)));
+            auto *row = new QHBoxLayout;
+            row->addWidget(kanaCard(m_pictures, miss.kana, parent), 0, Qt::AlignTop);
+            auto *words = new QVBoxLayout;
+            words->addWidget(entryText(romajiOf(miss.kana), parent, true));
+            QLabel *answered = entryText(tr("answered %1").arg(instead.join(QStringLiteral(", "))), parent);
+            answered->setWordWrap(true);
+            words->addWidget(answered);
+            words->addStretch();
+            row->addLayout(words, 1);
+            section->addLayout(row);
+        }
+    }
+
+    if (const QList<DrillRecord::Confusion> pairs = record.confusions(); !pairs.isEmpty()) {
+        QVBoxLayout *section = addSection(entries, "Confused", tr("Taken for one another"));
+        QWidget *parent = section->parentWidget();
+        for (const DrillRecord::Confusion &pair : pairs) {
+            auto *row = new QHBoxLayout;
+            row->addWidget(kanaCard(m_pictures, pair.shown, parent));
+            if (const int taken = findRomaji(romaji, pair.taken); taken >= 0)
+                row->addWidget(kanaCard(m_pictures, taken, parent));
+            QLabel *words = entryText(
+                    tr("%1 taken for %2, %3").arg(romajiOf(pair.shown), pair.taken, timesText(pair.times)), parent);
+            words->setWordWrap(true);
+            row->addWidget(words, 1);
+            section->addLayout(row);
+        }
+    }
+
+    if (const QList<DrillRecord::Hinted> hinted = record.hinted(); !hinted.isEmpty()) {
+        QList<std::pair<int, QString>> cards;
+        for (const DrillRecord::Hinted &h : hinted)
+            cards.append({h.kana, h.times == 1 ? romajiOf(h.kana) : tr("%1, %2").arg(romajiOf(h.kana), timesText(h.times))});
+        addCards(addSection(entries, "Hinted", tr("Hinted")), m_pictures, cards);
+    }
+
+    if (const QList<DrillRecord::Timed> slowest = record.slowest(SlowestShown); !slowest.isEmpty()) {
+        QList<std::pair<int, QString>> cards;
+        for (const DrillRecord::Timed &t : slowest)
+            cards.append({t.kana, tr("%1, %2").arg(romajiOf(t.kana), secondsText(t.time))});
+        addCards(addSection(entries, "Slowest", tr("Slowest right answers")), m_pictures, cards);
+    }
+    layout->addStretch();
+
+    // The learner keeps the place they scrolled to as the entries grow.
+    const int scrolled = m_entries->verticalScrollBar()->value();
+    m_entries->setWidget(entries);
+    entries->setAutoFillBackground(false);
+    m_entries->verticalScrollBar()->setValue(scrolled);
+}
+
+void TDrillReviewFrm::lookChanged()
+{
+    showRecord();
+}
+
+bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The drill's own closing, not its minimising: the window manager hides
+    // a minimised drill's review along with it.
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
+        close();
+    return TFormWallPapered::eventFilter(watched, event);
+}
+
+void TDrillReviewFrm::placeBeside(const QWidget *drill)
+{
+    const QScreen *screen = drill->screen() ? drill->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect owner = drill->frameGeometry();
+    // Not yet shown, the review has no frame; the drill's is the one it will
+    // most likely get.
+    const QSize outer = size().grownBy(frameMargins(drill));
+    // Right of the drill where there is room, else left of it, else as far
+    // right as the screen allows.
+    int left = owner.right() + 1 + Margin;
+    if (left + outer.width() > room.right() + 1)
+        left = owner.left() - Margin - outer.width();
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int top = std::clamp(owner.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    placeAt(this, QPoint(left, top));
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "modes/DrillKeyboard.h"
+#include "pictures/KanaPictures.h"
+#include "ui/FormWPed.h"
+
+#include <QKeyCombination>
+
+#include <functional>
+
+class DrillState;
+class QLabel;
+class QScrollArea;
+class QWidget;
+
+// The review of a drill's run, opened from the drill: each kana missed with
+// its picture, its romaji and what was answered instead; the kana taken for
+// one another, the most frequent first; the kana hinted; and the slowest
+// right answers with their times.
+//
+// The review belongs to the drill: it stands beside it, the window manager
+// lists it as the drill's, and it closes with it.  While open it follows the
+// run, so an answer given in the drill shows in it at once.  The drill shows
+// nothing of it until asked: a click on the Wrong or the Hint counter, or the
+// review's key.
+class TDrillReviewFrm : public TFormWallPapered
+{
+    Q_OBJECT
+
+public:
+    // The review's key in the drill.
+    static constexpr QKeyCombination Key = DrillKeyboard::ReviewKey;
+    // The slowest right answers shown.
+    static constexpr int SlowestShown = 4;
+
+    // drillName is the drill's script as its title shows it ("Hiragana").
+    TDrillReviewFrm(const DrillState &state, KanaPictureSet::Script script, const QString &drillName,
+                    QWidget *drill);
+
+    // Brings the drill's review to the front: the one already open, or a new
+    // one beside the drill.
+    static TDrillReviewFrm *showFor(QWidget *drill, const DrillState &state, KanaPictureSet::Script script,
+                                    const QString &drillName);
+
+    // Lets a click on one of the drill's counters call open: the counter
+    // shows a pointing hand, and its tooltip names the key as well.
+    static void openOnClick(QWidget *counter, std::function<void()> open);
+
+    // The one line of a run with no answer yet.
+    static QString noAnswerText();
+
+protected:
+    void lookChanged() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFrame();
+    // Shows the record as it stands now.
+    void showRecord();
+    void placeBeside(const QWidget *drill);
+
+    const DrillState &m_state;
+    const KanaPictureSet &m_pictures;
+    QLabel *m_summary = nullptr;
+    QScrollArea *m_entries = nullptr;
+};
