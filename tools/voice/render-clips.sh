@@ -30,7 +30,7 @@ done
 [ -d "$dictionary" ] || missing+=("the NAIST dictionary")
 if [ ${#missing[@]} -gt 0 ]; then
     echo "$0: missing ${missing[*]}; install open-jtalk, open-jtalk-mecab-naist-jdic," \
-         "htsengine, sox and npm (scripts/packages.txt)" >&2
+         "htsengine, sox (scripts/packages.txt) and npm (Debian's npm, or Node.js's own)" >&2
     exit 1
 fi
 
