@@ -29,10 +29,35 @@ QString keyName(QKeyCombination key)
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
+// True for the keys the drill takes: its own keys and those of a typed
+// answer.
+bool isDrillKey(const QKeyEvent &event)
+{
+    if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey)
+        return true;
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    return text.size() == 1 && text.front().isPrint() && !text.front().isSpace();
+}
+
 } // namespace
 
 DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &drill)
 {
+    // A held key repeats: only its first press counts, so holding "a" gives
+    // one answer, not an answer or a beep a repeat.
+    if (event.isAutoRepeat() && isDrillKey(event))
+        return {Action::Nothing, {}, {}};
     if (isOneOf(event, StartKeys))
         return {Action::Start, {}, {}};
     if (isOneOf(event, HintKeys) || event.text() == HintCharacter)

@@ -403,6 +403,8 @@ void TSimpleDrillFrm::TakeHintClick()
 {
     if (!m_state.takeHint())
         return;
+    // Letters typed before the hint may point away from the kana it marks.
+    act(m_keyboard.forget());
     m_takeHint->setEnabled(false);
     showCount(m_hint, HintCounter, m_state.HintCount());
 

@@ -158,6 +158,8 @@ private Q_SLOTS:
     void startAndHintKeys_data();
     void startAndHintKeys();
     void hintMarkNeedsNoColour();
+    void heldKeyAnswersOnce();
+    void hintClearsTheTypedLetters();
     void reviewKey();
 
     void classicModeKeys();
@@ -537,6 +539,45 @@ void TestKeyboard::startAndHintKeys()
     // Each keyed button names its keys.
     QVERIFY(drill.start()->toolTip().contains(QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)));
     QVERIFY(drill.hint()->toolTip().contains(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)));
+}
+
+// Holding a key sends its repeats: they answer nothing and refuse nothing,
+// however long the key is held.
+void TestKeyboard::heldKeyAnswersOnce()
+{
+    Drill drill;
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(QStringLiteral("ka")));
+    QSignalSpy refused(drill.window(), &TSimpleDrillFrm::keyRefused);
+    QWidget *focus = drill.window()->focusWidget();
+    const auto send = [&](bool repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), repeat);
+        QApplication::sendEvent(focus ? focus : drill.window(), &press);
+    };
+    send(false);
+    QCOMPARE(drill.state().WrongCount(), 1);
+    for (int k = 0; k < 20; ++k)
+        send(true);
+    QCOMPARE(drill.state().WrongCount(), 1);
+    QCOMPARE(drill.state().RightCount(), 0);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(drill.window()->typedText(), QString());
+}
+
+// Letters typed before a hint may point away from the kana it marks: taking
+// the hint forgets them, and the buttons stand flat again.
+void TestKeyboard::hintClearsTheTypedLetters()
+{
+    Drill drill;
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(QStringLiteral("a")));
+    type(drill.window(), QStringLiteral("k"));
+    QCOMPARE(drill.window()->typedText(), QStringLiteral("k"));
+    QVERIFY(!drill.marked().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), '?', Qt::ShiftModifier);
+    QCOMPARE(drill.state().HintCount(), 1);
+    QCOMPARE(drill.window()->typedText(), QString());
+    QCOMPARE(drill.marked(), QStringList());
 }
 
 void TestKeyboard::hintMarkNeedsNoColour()
