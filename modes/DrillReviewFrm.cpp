@@ -4,6 +4,7 @@
 #include "kana/GenLibsUnt.h"
 #include "rules/DrillState.h"
 #include "ui/DrawKanaPicture.h"
+#include "ui/FramedPicture.h"
 #include "ui/ImageControl.h"
 #include "ui/Look.h"
 #include "ui/ShadowLabel.h"
@@ -62,17 +63,14 @@ QLabel *entryText(const QString &text, QWidget *parent, bool bold = false)
 
 // The 60 x 60 picture of a kana in a raised panel, framed as Search frames
 // its pictures: a white card in either look.
-QFrame *kanaCard(const KanaPictureSet &pictures, int kana, QWidget *parent)
+QWidget *kanaCard(const KanaPictureSet &pictures, int kana, QWidget *parent)
 {
-    auto *panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setBackgroundRole(QPalette::Button);
-    panel->setAutoFillBackground(true);
-    panel->setFixedSize(KanaPictureSet::PictureSize + 2, KanaPictureSet::PictureSize + 2);
-    auto *image = new ImageControl(panel);
-    image->setGeometry(1, 1, KanaPictureSet::PictureSize, KanaPictureSet::PictureSize);
+    constexpr int Side = KanaPictureSet::PictureSize + 2;
+    ImageControl *image = addFramedPicture(parent, {"card", "cardKana", QRect(0, 0, Side, Side), {1, 1}, true});
     DrawKanaPicture(pictures, kana, image);
+    // The layout places the card, at the size its frame was made.
+    QWidget *panel = image->parentWidget();
+    panel->setFixedSize(Side, Side);
     return panel;
 }
 
