@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ModalFocus.h"
 
+#include "ui/NativeEvents.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
@@ -8,23 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdint>
-#include <cstring>
-
 namespace {
-
-// The start of an X11 FocusIn event as the X protocol lays it out (see
-// VanishedWindows.cpp): the window that received the focus.
-constexpr std::uint8_t FocusIn = 9;
-constexpr std::uint8_t SentEventBit = 0x80;
-
-struct FocusInEvent
-{
-    std::uint8_t responseType;
-    std::uint8_t detail;
-    std::uint16_t sequence;
-    std::uint32_t window;
-};
 
 // Whether the modal window blocks the window: every window but the modal one
 // and those it owns, as an application-modal loop does.
@@ -58,45 +44,18 @@ void handBack(const QWidget *window)
     });
 }
 
-// On X11 Qt takes no note of the focus a blocked window gets, unless the
-// window manager asks for it through the protocol that lets Qt pass it on
-// (WM_TAKE_FOCUS): the X server's own note is read here.  Elsewhere Qt moves
-// its focus window, and that is watched.
-class ModalFocusWatch : public QObject, public QAbstractNativeEventFilter
+// Qt keeps its own focus on the modal window and takes no note of the X
+// input focus a blocked window gets, unless the window manager asks for it
+// through the protocol that lets Qt pass it on (WM_TAKE_FOCUS): the X
+// server's note of it is read here.
+class ModalFocusWatch : public QAbstractNativeEventFilter
 {
 public:
-    explicit ModalFocusWatch(QObject *parent)
-        : QObject(parent)
-    {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ModalFocusWatch::focusMoved);
-    }
-
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        FocusInEvent event;
-        std::memcpy(&event, message, sizeof event);
-        if ((event.responseType & ~SentEventBit) == FocusIn)
-            handBack(widgetOf(event.window));
+        if (const std::optional<std::uint32_t> window = xEventWindow(eventType, message, XEvent::FocusIn))
+            handBack(visibleWidgetOf(*window));
         return false;
-    }
-
-private:
-    void focusMoved(QWindow *focus)
-    {
-        if (focus)
-            handBack(widgetOf(focus->winId()));
-    }
-
-    static QWidget *widgetOf(WId id)
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            const QWindow *handle = widget->windowHandle();
-            if (widget->isVisible() && handle && handle->handle() && handle->winId() == id)
-                return widget;
-        }
-        return nullptr;
     }
 };
 
@@ -104,9 +63,8 @@ private:
 
 void installModalFocusWatch()
 {
-    static const bool installed = [] {
-        qApp->installNativeEventFilter(new ModalFocusWatch(qApp));
-        return true;
-    }();
-    Q_UNUSED(installed);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    static ModalFocusWatch watch;
+    QCoreApplication::instance()->installNativeEventFilter(&watch);
 }
