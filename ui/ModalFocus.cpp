@@ -23,40 +23,72 @@ bool blocks(const QWidget *modal, const QWidget *window)
     return true;
 }
 
-// Hands the focus on from the window to the modal window that blocks it, once
-// the window system is done with the change under way.  The modal window's
-// own focus ends the hand-over, since nothing blocks it, so the two cannot
-// pass the focus to and fro.
-void handBack(const QWidget *window)
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !window || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip
-        || !blocks(modal, window))
-        return;
-    QTimer::singleShot(0, modal, [modal = QPointer<QWidget>(modal)] {
-        if (!modal || modal != QApplication::activeModalWidget() || !modal->isVisible() || modal->isMinimized())
-            return;
-        modal->raise();
-        // Asked of the window system even where Qt believes the modal
-        // window active still: on X11 Qt never moved its focus away.
-        if (QWindow *native = modal->windowHandle())
-            native->requestActivate();
-    });
-}
-
 // Qt keeps its own focus on the modal window and takes no note of the X
 // input focus a blocked window gets, unless the window manager asks for it
 // through the protocol that lets Qt pass it on (WM_TAKE_FOCUS): the X
-// server's note of it is read here.
-class ModalFocusWatch : public QAbstractNativeEventFilter
+// server's note of it is read here, and the focus handed on to the modal
+// window that blocks it.
+//
+// The hand-over is asked for once the window system is done with the change
+// under way, and again until the modal window has the focus: with no window
+// manager the X server ignores a request stamped earlier than the focus
+// change, and Qt's stamp is fresh only once the server has answered the
+// first.  The modal window's own focus ends it, since nothing blocks that
+// window, so the two cannot pass the focus to and fro.
+class ModalFocusWatch : public QObject, public QAbstractNativeEventFilter
 {
 public:
+    explicit ModalFocusWatch(QObject *parent)
+        : QObject(parent)
+    {
+        m_retry.setSingleShot(true);
+        connect(&m_retry, &QTimer::timeout, this, &ModalFocusWatch::askForFocus);
+    }
+
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (const std::optional<std::uint32_t> window = xEventWindow(eventType, message, XEvent::FocusIn))
-            handBack(visibleWidgetOf(*window));
+        const std::optional<std::uint32_t> window = xEventWindow(eventType, message, XEvent::FocusIn);
+        if (!window)
+            return false;
+        const QWidget *focus = visibleWidgetOf(*window);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (focus && focus == m_handingTo) {
+            m_handingTo = nullptr;
+            m_retry.stop();
+        } else if (modal && focus && focus->windowType() != Qt::Popup && focus->windowType() != Qt::ToolTip
+                   && blocks(modal, focus)) {
+            m_handingTo = modal;
+            m_tries = 0;
+            m_retry.start(0);
+        }
         return false;
     }
+
+private:
+    void askForFocus()
+    {
+        QWidget *modal = m_handingTo;
+        if (!modal || modal != QApplication::activeModalWidget() || !modal->isVisible() || modal->isMinimized()) {
+            m_handingTo = nullptr;
+            return;
+        }
+        modal->raise();
+        // Asked of the window system even though Qt believes the modal
+        // window active still: Qt never moved its focus away.
+        if (QWindow *native = modal->windowHandle())
+            native->requestActivate();
+        if (++m_tries < MaxTries)
+            m_retry.start(RetryInterval);
+        else
+            m_handingTo = nullptr;
+    }
+
+    static constexpr int MaxTries = 5;
+    static constexpr int RetryInterval = 100; // ms
+
+    QPointer<QWidget> m_handingTo;
+    int m_tries = 0;
+    QTimer m_retry;
 };
 
 } // namespace
@@ -65,6 +97,9 @@ void installModalFocusWatch()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    static ModalFocusWatch watch;
-    QCoreApplication::instance()->installNativeEventFilter(&watch);
+    static const bool installed = [] {
+        QCoreApplication::instance()->installNativeEventFilter(new ModalFocusWatch(QCoreApplication::instance()));
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
