@@ -61,23 +61,33 @@ struct ButtonSpec
     const char *glyph; // resource path
     int glyphImages;   // a strip of normal and disabled images, or one image
     FlatButton::GlyphPlacement placement;
+    // What a screen reader adds to the caption: what the command opens.  A
+    // reader would otherwise describe the button by its tooltip, which
+    // repeats the caption.
+    const char *description;
 };
 
 constexpr ButtonSpec Buttons[] = {
     {"BSimphira", &TSimpleForm::Simphira, {24, 40, 121, 49}, ":/glyphs/simphira.png", 1,
-     FlatButton::GlyphPlacement::Above},
+     FlatButton::GlyphPlacement::Above,
+     QT_TRANSLATE_NOOP("TSimpleForm", "opens the hiragana drill: type or click the romaji of the kana shown")},
     {"BSimpkara", &TSimpleForm::Simpkata, {24, 96, 121, 49}, ":/glyphs/simpkata.png", 1,
-     FlatButton::GlyphPlacement::Above},
+     FlatButton::GlyphPlacement::Above,
+     QT_TRANSLATE_NOOP("TSimpleForm", "opens the katakana drill: type or click the romaji of the kana shown")},
     {"BAdvmode", &TSimpleForm::Advmode, {24, 176, 121, 25}, ":/glyphs/advmode.png", 2,
-     FlatButton::GlyphPlacement::LeftCentred},
+     FlatButton::GlyphPlacement::LeftCentred,
+     QT_TRANSLATE_NOOP("TSimpleForm", "opens timed flash cards that show a kana, then its romaji")},
     {"BExit", &TSimpleForm::Exit, {200, 192, 89, 25}, ":/glyphs/exit.png", 2,
-     FlatButton::GlyphPlacement::LeftAtMargin},
+     FlatButton::GlyphPlacement::LeftAtMargin, QT_TRANSLATE_NOOP("TSimpleForm", "ends the program")},
     {"BAbout", &TSimpleForm::About, {200, 160, 89, 25}, ":/glyphs/about.png", 2,
-     FlatButton::GlyphPlacement::LeftAtMargin},
+     FlatButton::GlyphPlacement::LeftAtMargin,
+     QT_TRANSLATE_NOOP("TSimpleForm", "opens the program's version and copyright")},
     {"BTables", &TSimpleForm::Tables, {200, 64, 89, 25}, ":/glyphs/tables.png", 2,
-     FlatButton::GlyphPlacement::LeftAtMargin},
+     FlatButton::GlyphPlacement::LeftAtMargin,
+     QT_TRANSLATE_NOOP("TSimpleForm", "opens a menu of the kana tables to look at")},
     {"BSearch", &TSimpleForm::Searchmode, {200, 32, 89, 25}, ":/glyphs/search.png", 2,
-     FlatButton::GlyphPlacement::LeftAtMargin},
+     FlatButton::GlyphPlacement::LeftAtMargin,
+     QT_TRANSLATE_NOOP("TSimpleForm", "opens the search: type romaji to see its hiragana and katakana")},
 };
 
 // The order in which the keyboard reaches the buttons: down the Learn Mode
@@ -178,6 +188,7 @@ void TSimpleForm::buildLayout()
         button->setMargin(GlyphMargin);
         button->setSpacing(GlyphSpacing);
         button->setDefaultAction((this->*spec.action)());
+        button->setAccessibleDescription(tr(spec.description));
         button->setFocusPolicy(Qt::TabFocus);
         addCaption(button);
         if (spec.action == &TSimpleForm::Tables)

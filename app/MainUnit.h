@@ -62,6 +62,9 @@ public Q_SLOTS:
     void Katakana1Click();
     void Andakuon1Click();
 
+    // The program's own window, not a dialog.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -3,6 +3,7 @@
 
 #include "pictures/Artwork.h"
 #include "ui/Accessibility.h"
+#include "ui/ModalFocus.h"
 #include "ui/VanishedWindows.h"
 
 #include <QApplication>
@@ -27,4 +28,5 @@ void setUpApplication()
     QApplication::setWindowIcon(icon);
     installAccessibleInterfaces();
     installVanishedWindowWatch();
+    installModalFocusWatch();
 }

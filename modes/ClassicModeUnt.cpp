@@ -294,9 +294,11 @@ void TClassicModeFrm::ApplyHiraka(int n)
         {m_chkKata, m_kataList, m_kataImg},
         {m_chkHira, m_hiraList, m_iraImg},
     };
+    // The romaji comes after the play time, and a screen reader hears the
+    // kana no sooner.
     for (const auto &side : sides) {
         if (side.box->isChecked())
-            DrawKanaPicture(side.set, n - 1, side.image);
+            DrawKanaPicture(side.set, n - 1, side.image, KanaNaming::Withheld);
         else
             showEmpty(side.image);
     }
@@ -339,6 +341,19 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
 {
     m_edit->setText(romajiText(KanaRomaji, card.number - 1));
+    // With the answer on show, the pictures may say which kana they are.
+    const struct
+    {
+        const KanaPictureSet &set;
+        ImageControl *image;
+    } sides[] = {
+        {m_kataList, m_kataImg},
+        {m_hiraList, m_iraImg},
+    };
+    for (const auto &side : sides) {
+        if (side.image->accessibleName() == withheldKanaPictureName(side.set))
+            side.image->setAccessibleName(kanaPictureName(side.set, card.number - 1));
+    }
 }
 
 void TClassicModeFrm::blankCard()

@@ -13,6 +13,7 @@
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,12 @@ constexpr int KiLeft = 207;
 constexpr int RowBoxLeft = 338;
 constexpr QSize RowBoxSize{13, 14};
 
+TSimpleDrillFrm::Beeper &installedBeeper()
+{
+    static TSimpleDrillFrm::Beeper beeper = QApplication::beep;
+    return beeper;
+}
+
 QString text(const char *s)
 {
     return QString::fromLatin1(s);
@@ -126,6 +135,13 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
         BuildPool();
 }
 
+TSimpleDrillFrm::Beeper TSimpleDrillFrm::setBeeper(Beeper beeper)
+{
+    if (!beeper)
+        beeper = QApplication::beep;
+    return std::exchange(installedBeeper(), std::move(beeper));
+}
+
 QString TSimpleDrillFrm::noRowPrompt()
 {
     return tr("No row is ticked: tick a row, then click Start");
@@ -134,6 +150,16 @@ QString TSimpleDrillFrm::noRowPrompt()
 QString TSimpleDrillFrm::hintDescription()
 {
     return tr("the right answer");
+}
+
+QString TSimpleDrillFrm::matchDescription()
+{
+    return tr("matches the letters typed");
+}
+
+QString TSimpleDrillFrm::questionName()
+{
+    return tr("Kana to read");
 }
 
 void TSimpleDrillFrm::buildLeftColumn()
@@ -348,20 +374,23 @@ void TSimpleDrillFrm::NextKana()
         QFont font = button->font();
         font.setUnderline(false);
         button->setFont(font);
-        button->setAccessibleDescription(QString());
     }
+    // Describes every button anew, the one the hint marked among them.
     act(m_keyboard.forget());
 
     if (m_state.NextKana()) {
         m_panel->setText(text(m_twin.panelCaption));
-        DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture);
+        // The reader hears what the picture is for, not its answer: the
+        // learner is to read it.  The panel's caption lies under the picture.
+        DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture, KanaNaming::Withheld);
+        m_panel->setAccessibleName(questionName());
         m_takeHint->setEnabled(true);
     } else {
         m_picture->clear();
         m_panel->setText(noRowPrompt());
+        m_panel->setAccessibleName(m_panel->text());
         m_takeHint->setEnabled(false);
     }
-    m_panel->setAccessibleName(m_panel->text());
 }
 
 void TSimpleDrillFrm::colourAnswers()
@@ -430,7 +459,7 @@ void TSimpleDrillFrm::TakeHintClick()
     QFont font = target->font();
     font.setUnderline(true);
     target->setFont(font);
-    target->setAccessibleDescription(hintDescription());
+    describeAnswer(target);
 }
 
 void TSimpleDrillFrm::openReview()
@@ -469,14 +498,17 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         openReview();
         break;
     case DrillKeyboard::Action::Refuse:
-        QApplication::beep();
+        installedBeeper()();
+        tellTyped(true);
         Q_EMIT keyRefused();
         break;
     case DrillKeyboard::Action::Raise:
         raiseButtons(reply.raised);
+        tellTyped(false);
         break;
     case DrillKeyboard::Action::Answer:
         raiseButtons(reply.raised);
+        tellTyped(false);
         // A typed answer is a click on its button, no more and no less.
         for (FlatButton *button : m_buttons) {
             if (button->isEnabled() && button->text() == reply.answer) {
@@ -502,8 +534,40 @@ void TSimpleDrillFrm::ExitClick()
 
 void TSimpleDrillFrm::raiseButtons(const QStringList &captions)
 {
-    for (FlatButton *button : m_buttons)
+    for (FlatButton *button : m_buttons) {
         button->setMarked(button->isEnabled() && captions.contains(button->text()));
+        describeAnswer(button);
+    }
+}
+
+// A reader sees neither the red of the hint nor a raised edge: a button
+// says in words what marks it.
+void TSimpleDrillFrm::describeAnswer(FlatButton *button)
+{
+    QStringList said;
+    if (button == m_marked)
+        said.append(hintDescription());
+    if (button->isMarked())
+        said.append(matchDescription());
+    button->setAccessibleDescription(said.join(QStringLiteral(", ")));
+}
+
+// The letters typed show nowhere but in the raised buttons, so the panel
+// that asks the question tells a reader of them, and of a refused key, which
+// a reader's user may not hear beep.  A refusal that changes no words is told
+// again all the same.
+void TSimpleDrillFrm::tellTyped(bool refused)
+{
+    const QString typed = typedText();
+    QString said = typed.isEmpty() ? QString() : tr("typed %1").arg(typed);
+    if (refused)
+        said = said.isEmpty() ? tr("key refused") : tr("%1, key refused").arg(said);
+    if (m_panel->accessibleDescription() != said) {
+        m_panel->setAccessibleDescription(said);
+    } else if (refused) {
+        QAccessibleEvent event(m_panel, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QStringList TSimpleDrillFrm::enabledCaptions() const

@@ -7,6 +7,7 @@
 #include "ui/FormWPed.h"
 
 #include <array>
+#include <functional>
 
 class ColouredCaptionButton;
 class DrillState;
@@ -38,11 +39,22 @@ public:
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
-    // What a screen reader hears about the button a hint marks red.
+    // What a screen reader hears about the button a hint marks red, and
+    // about the buttons the letters typed point at.
     static QString hintDescription();
+    static QString matchDescription();
+    // What it hears the picture panel called while a kana is on display.
+    static QString questionName();
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
+
+    // What a refused key sounds: QApplication::beep unless a test has put
+    // another in place, to count the beeps the desktop would hear.
+    // Installing one returns the one it replaces; an empty function puts
+    // QApplication::beep back.
+    using Beeper = std::function<void()>;
+    static Beeper setBeeper(Beeper beeper);
 
 Q_SIGNALS:
     // A key was refused with a beep.
@@ -74,6 +86,8 @@ private:
 
     void act(const DrillKeyboard::Reply &reply);
     void raiseButtons(const QStringList &captions);
+    void describeAnswer(FlatButton *button);
+    void tellTyped(bool refused);
     QStringList enabledCaptions() const;
 
     const DrillTwin &m_twin;

@@ -196,6 +196,7 @@ private Q_SLOTS:
     void customWidgets_data();
     void customWidgets();
     void tablesMenu();
+    void mainButtonsSayWhatTheyOpen();
 
     void drillButtons_data();
     void drillButtons();
@@ -203,6 +204,8 @@ private Q_SLOTS:
     void drillRowBoxes();
     void drillPictureAndCounters_data();
     void drillPictureAndCounters();
+    void drillTyping_data();
+    void drillTyping();
     void drillReview();
 
     void classicModeCard();
@@ -231,31 +234,34 @@ void TestAccessibility::everyControlIsNamed_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
 
-    QTest::newRow("main window") << Window::Main << "Torvelin";
-    QTest::newRow("About") << Window::About << "About";
+    // The program's own window, not a dialog over nothing.
+    QTest::newRow("main window") << Window::Main << "Torvelin" << QAccessible::Window;
+    QTest::newRow("About") << Window::About << "About" << QAccessible::Dialog;
     // Their captions are component names; the reader says the command.
-    QTest::newRow("hiragana drill") << Window::HiraganaDrill << "Simple Hiragana";
-    QTest::newRow("katakana drill") << Window::KatakanaDrill << "Simple Katakana";
-    QTest::newRow("Classic Mode") << Window::ClassicMode << "Torvelin - Classic Mode";
-    QTest::newRow("Search") << Window::Search << "Search Mode";
+    QTest::newRow("hiragana drill") << Window::HiraganaDrill << "Simple Hiragana" << QAccessible::Dialog;
+    QTest::newRow("katakana drill") << Window::KatakanaDrill << "Simple Katakana" << QAccessible::Dialog;
+    QTest::newRow("Classic Mode") << Window::ClassicMode << "Torvelin - Classic Mode" << QAccessible::Dialog;
+    QTest::newRow("Search") << Window::Search << "Search Mode" << QAccessible::Dialog;
     // Their caption is Italian; the reader says which table is open.
-    QTest::newRow("hiragana table") << Window::HiraganaTable << "Hiragana table";
-    QTest::newRow("katakana table") << Window::KatakanaTable << "Katakana table";
-    QTest::newRow("dakuon table") << Window::DakuonTable << "Dakuon table";
+    QTest::newRow("hiragana table") << Window::HiraganaTable << "Hiragana table" << QAccessible::Dialog;
+    QTest::newRow("katakana table") << Window::KatakanaTable << "Katakana table" << QAccessible::Dialog;
+    QTest::newRow("dakuon table") << Window::DakuonTable << "Dakuon table" << QAccessible::Dialog;
 }
 
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(Window, window);
     QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
 
     OpenedWindow opened(window);
     QVERIFY(opened.exposed());
     QAccessibleInterface *root = accessibleOf(opened.widget());
     QVERIFY(root);
     QCOMPARE(root->text(QAccessible::Name), name);
-    QVERIFY(root->role() == QAccessible::Dialog || root->role() == QAccessible::Window);
+    QCOMPARE(root->role(), role);
 
     const QList<QAccessibleInterface *> tree = descendants(root);
     QSet<QObject *> reached;
@@ -353,6 +359,26 @@ void TestAccessibility::tablesMenu()
     QVERIFY(!menu->child(0)->state().disabled);
 }
 
+// A reader says a button's name, then its description: one that only
+// repeated the name would be heard twice over.
+void TestAccessibility::mainButtonsSayWhatTheyOpen()
+{
+    OpenedWindow opened(Window::Main);
+    int buttons = 0;
+    for (QAccessibleInterface *iface : descendants(accessibleOf(opened.widget()))) {
+        if (iface->role() != QAccessible::Button)
+            continue;
+        ++buttons;
+        const QString name = iface->text(QAccessible::Name);
+        const QString description = iface->text(QAccessible::Description);
+        QVERIFY2(!description.isEmpty(), qPrintable(name));
+        QVERIFY2(description.compare(name, Qt::CaseInsensitive) != 0, qPrintable(name));
+    }
+    QCOMPARE(buttons, 7);
+    QCOMPARE(nameOf(opened.get<QWidget>("BSimphira")), QStringLiteral("Simple Hiragana"));
+    QVERIFY(accessibleOf(opened.get<QWidget>("BTables"))->text(QAccessible::Description).contains(u"table"));
+}
+
 void TestAccessibility::drillButtons_data()
 {
     QTest::addColumn<Window>("window");
@@ -435,14 +461,22 @@ void TestAccessibility::drillPictureAndCounters()
     OpenedWindow opened(window);
     QAccessibleInterface *root = accessibleOf(opened.widget());
     auto *image = opened.get<ImageControl>(qPrintable(picture));
+    auto *panel = image->parentWidget();
     QCOMPARE(nameOf(image), QStringLiteral("blank"));
+    QCOMPARE(nameOf(panel).toLower(), QStringLiteral("click start to begin"));
+    const DrillState &state = window == Window::HiraganaDrill ? SimpleHiraModeState() : SimpleKataModeState();
 
     told.clear();
     press(findByName(root, QAccessible::Button, QStringLiteral("Start")));
-    QTRY_VERIFY(nameOf(image).startsWith(script + u' '));
+    QTRY_VERIFY(state.hasQuestion());
+    // The picture says what it is for, never its answer, which is the
+    // learner's to give; the panel no longer asks for Start.
+    const QString unread = QStringLiteral("the %1 to read").arg(script);
+    QCOMPARE(nameOf(image), unread);
     QVERIFY(readerWasTold(image, QAccessible::NameChanged));
-    // The picture's name is the romaji of its button.
-    const QString target = nameOf(image).mid(script.size() + 1);
+    QCOMPARE(nameOf(panel), TSimpleDrillFrm::questionName());
+    QVERIFY(readerWasTold(panel, QAccessible::NameChanged));
+    const QString target = romajiText(state.answers(), state.TargetIdx());
     QAccessibleInterface *right = findByName(root, QAccessible::Button, target);
     QVERIFY2(right, qPrintable(target));
     QAccessibleInterface *wrong = findByName(root, QAccessible::Button, target == u"ka" ? QStringLiteral("ki") : QStringLiteral("ka"));
@@ -454,7 +488,7 @@ void TestAccessibility::drillPictureAndCounters()
     press(wrong);
     QTRY_COMPARE(nameOf(wrongCounter), QStringLiteral("Wrong: 1"));
     QVERIFY(readerWasTold(wrongCounter, QAccessible::NameChanged));
-    QCOMPARE(nameOf(image), script + u' ' + target);
+    QCOMPARE(nameOf(image), unread);
 
     // The hint marks the right button red, and says so in words.
     QCOMPARE(right->text(QAccessible::Description), QString());
@@ -468,8 +502,7 @@ void TestAccessibility::drillPictureAndCounters()
     press(right);
     QTRY_COMPARE(nameOf(rightCounter), QStringLiteral("Right: 1"));
     QVERIFY(readerWasTold(rightCounter, QAccessible::NameChanged));
-    QVERIFY(readerWasTold(image, QAccessible::NameChanged));
-    QVERIFY(nameOf(image).startsWith(script + u' '));
+    QCOMPARE(nameOf(image), unread);
     // The mark belonged to the question answered.
     QCOMPARE(right->text(QAccessible::Description), QString());
 
@@ -480,7 +513,82 @@ void TestAccessibility::drillPictureAndCounters()
     }
     press(findByName(root, QAccessible::Button, QStringLiteral("Start")));
     QTRY_COMPARE(nameOf(image), QStringLiteral("blank"));
+    QCOMPARE(nameOf(panel), TSimpleDrillFrm::noRowPrompt());
     QCOMPARE(nameOf(rightCounter), QStringLiteral("Right: 0"));
+}
+
+void TestAccessibility::drillTyping_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("heard");           // the panel's description
+    QTest::addColumn<QStringList>("matching");    // buttons described as matching
+    QTest::addColumn<int>("told");                // times the panel's description was told
+
+    const QStringList kRow{"ka", "ki", "ku", "ke", "ko"};
+    QTest::newRow("a letter") << "k" << "typed k" << kRow << 1;
+    QTest::newRow("narrowed") << "sh" << "typed sh" << QStringList{"shi"} << 2;
+    QTest::newRow("Backspace") << "sh\b" << "typed s" << QStringList{"sa", "shi", "su", "se", "so"} << 3;
+    QTest::newRow("Escape") << "sh\x1b" << "" << QStringList() << 3;
+    QTest::newRow("refused") << "x" << "key refused" << QStringList() << 1;
+    QTest::newRow("refused after a letter") << "kx" << "typed k, key refused" << kRow << 2;
+    // Refused again, the words do not change, and are told again.
+    QTest::newRow("refused twice") << "xx" << "key refused" << QStringList() << 2;
+}
+
+// The letters typed show only in the raised buttons, which a reader does not
+// see: the panel of the kana to read says them, and each button they point
+// at says so.
+void TestAccessibility::drillTyping()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, heard);
+    QFETCH(QStringList, matching);
+    QFETCH(int, told);
+
+    OpenedWindow opened(Window::HiraganaDrill);
+    QVERIFY(opened.exposed());
+    QAccessibleInterface *root = accessibleOf(opened.widget());
+    auto *panel = opened.get<ImageControl>("IraImg")->parentWidget();
+    const DrillState &state = SimpleHiraModeState();
+    // A kana whose romaji none of the keys could finish.
+    do {
+        opened.get<QAbstractButton>("Reset")->click();
+        QVERIFY(state.hasQuestion());
+    } while (!QStringList({"a", "i", "u", "e", "o"}).contains(romajiText(state.answers(), state.TargetIdx())));
+
+    ::told.clear();
+    for (QChar key : keys) {
+        QWidget *focus = opened.widget()->focusWidget();
+        if (key == u'\b')
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else if (key == u'\x1b')
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else
+            QTest::keyClick(focus, key.toLatin1());
+    }
+
+    QCOMPARE(accessibleOf(panel)->text(QAccessible::Description), heard);
+    const auto panelTold = std::count_if(::told.cbegin(), ::told.cend(), [panel](const Told &t) {
+        return t.object == panel && t.type == QAccessible::DescriptionChanged;
+    });
+    // Offscreen, Qt tells no reader anything (see readerWasTold).
+    if (QAccessible::isActive())
+        QCOMPARE(int(panelTold), told);
+
+    QStringList described;
+    for (QAccessibleInterface *iface : descendants(root)) {
+        if (iface->role() == QAccessible::Button
+            && iface->text(QAccessible::Description) == TSimpleDrillFrm::matchDescription())
+            described.append(iface->text(QAccessible::Name));
+    }
+    described.sort();
+    QStringList expected = matching;
+    expected.sort();
+    QCOMPARE(described, expected);
+    for (const QString &caption : matching) {
+        QAccessibleInterface *button = findByName(root, QAccessible::Button, caption);
+        QVERIFY(button && readerWasTold(button->object(), QAccessible::DescriptionChanged));
+    }
 }
 
 // The review reads as the drill does: the pictures by the kana they show,
@@ -549,10 +657,10 @@ void TestAccessibility::classicModeCard()
     told.clear();
     clock.set(Clock::TimePoint{std::chrono::milliseconds(1000)});
     window->TGiocoTimer();
-    // Named as the drills spell the romaji, "wo" for "w(o)".
-    const QString spoken = romajiText(HiraRomaji, window->card().number - 1);
-    QCOMPARE(nameOf(hira), QStringLiteral("hiragana ") + spoken);
-    QCOMPARE(nameOf(kata), QStringLiteral("katakana ") + spoken);
+    // The pictures say what they are for, not the kana: the romaji is not
+    // shown yet.
+    QCOMPARE(nameOf(hira), QStringLiteral("the hiragana to read"));
+    QCOMPARE(nameOf(kata), QStringLiteral("the katakana to read"));
     QVERIFY(readerWasTold(hira, QAccessible::NameChanged));
     QVERIFY(readerWasTold(kata, QAccessible::NameChanged));
     QCOMPARE(value->minimumValue().toInt(), 1);
@@ -572,6 +680,19 @@ void TestAccessibility::classicModeCard()
     QCOMPARE(readerPercent, gauge->percentDone());
     QCOMPARE(gaugeIface->text(QAccessible::Description), QStringLiteral("%1%").arg(gauge->percentDone()));
     QVERIFY(readerWasTold(gauge, QAccessible::ValueChanged));
+
+    // With the romaji shown, the pictures say their kana, named as the
+    // drills spell the romaji: "wo" for "w(o)".
+    told.clear();
+    clock.set(Clock::TimePoint{std::chrono::milliseconds(2000)});
+    window->TGiocoTimer();
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Edit"))->text(),
+             romajiText(KanaRomaji, window->card().number - 1));
+    const QString spoken = romajiText(HiraRomaji, window->card().number - 1);
+    QCOMPARE(nameOf(hira), QStringLiteral("hiragana ") + spoken);
+    QCOMPARE(nameOf(kata), QStringLiteral("katakana ") + spoken);
+    QVERIFY(readerWasTold(hira, QAccessible::NameChanged));
+    QVERIFY(readerWasTold(kata, QAccessible::NameChanged));
 
     // Stop blanks both pictures with "empty".
     told.clear();

@@ -429,12 +429,16 @@ void TestClassicMode::romajiRevealed()
     seedForCard(entry);
     f.firstCard();
     QCOMPARE(f.window->card().number, entry);
-    QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("hiragana ") + spoken);
-    QCOMPARE(f.kataImg()->accessibleName(), QStringLiteral("katakana ") + spoken);
+    // A screen reader hears the kana no sooner than the romaji shows.
+    QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("the hiragana to read"));
+    QCOMPARE(f.kataImg()->accessibleName(), QStringLiteral("the katakana to read"));
     f.fireAt(1999);
     QCOMPARE(f.edit()->text(), QString());
+    QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("the hiragana to read"));
     f.fireAt(2000);
     QCOMPARE(f.edit()->text(), romaji);
+    QCOMPARE(f.iraImg()->accessibleName(), QStringLiteral("hiragana ") + spoken);
+    QCOMPARE(f.kataImg()->accessibleName(), QStringLiteral("katakana ") + spoken);
     // The next card clears it before anything else.
     f.fireAt(4000);
     QCOMPARE(f.edit()->text(), QString());

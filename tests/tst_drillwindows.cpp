@@ -722,7 +722,7 @@ void TestDrillWindows::start()
 
     // The picture is the twin's picture of the kana on display.
     ImageControl expected;
-    DrawKanaPicture(drill.pictures(), drill.state().TargetIdx(), &expected);
+    DrawKanaPicture(drill.pictures(), drill.state().TargetIdx(), &expected, KanaNaming::Withheld);
     QCOMPARE(drill.picture()->picture(), expected.picture());
     QCOMPARE(drill.picture()->accessibleName(), expected.accessibleName());
     QVERIFY(drill.picture()->stretch());

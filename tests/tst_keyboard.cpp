@@ -130,6 +130,26 @@ private:
     bool m_shown = false;
 };
 
+// Counts the beeps a drill sounds while it lives, in place of the desktop's
+// bell, which no test can hear.
+class BeepCounter
+{
+public:
+    BeepCounter()
+        : m_previous(TSimpleDrillFrm::setBeeper([this] { ++m_beeps; }))
+    {
+    }
+    ~BeepCounter() { TSimpleDrillFrm::setBeeper(m_previous); }
+    BeepCounter(const BeepCounter &) = delete;
+    BeepCounter &operator=(const BeepCounter &) = delete;
+
+    int beeps() const { return m_beeps; }
+
+private:
+    int m_beeps = 0;
+    TSimpleDrillFrm::Beeper m_previous;
+};
+
 // Whether the widget looks different now from the picture given.
 bool looksChanged(QWidget *widget, const QImage &before)
 {
@@ -158,6 +178,7 @@ private Q_SLOTS:
     void startAndHintKeys_data();
     void startAndHintKeys();
     void hintMarkNeedsNoColour();
+    void heldKeyAnswersOnce_data();
     void heldKeyAnswersOnce();
     void hintClearsTheTypedLetters();
     void reviewKey();
@@ -432,6 +453,7 @@ void TestKeyboard::typedAnswers()
     QVERIFY(focus && focus != drill.window());
 
     QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    const BeepCounter beeper;
     type(drill.window(), keys);
 
     QCOMPARE(drill.state().RightCount(), right);
@@ -439,6 +461,8 @@ void TestKeyboard::typedAnswers()
     QCOMPARE(drill.child<QLabel>(QStringLiteral("Right"))->text(), QStringLiteral("Right: %1").arg(right));
     QCOMPARE(drill.child<QLabel>(QStringLiteral("Wrong"))->text(), QStringLiteral("Wrong: %1").arg(wrong));
     QCOMPARE(refusals.size(), refused);
+    // Each refused key is heard once; a key taken is never heard.
+    QCOMPARE(beeper.beeps(), refused);
     QCOMPARE(drill.window()->typedText(), typed);
     QCOMPARE(drill.marked(), marked);
     QCOMPARE(QApplication::focusWidget(), focus);
@@ -542,25 +566,41 @@ void TestKeyboard::startAndHintKeys()
 }
 
 // Holding a key sends its repeats: they answer nothing and refuse nothing,
-// however long the key is held.
+// however long the key is held.  A key refused is heard once, not once a
+// repeat.
+void TestKeyboard::heldKeyAnswersOnce_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("refused");
+    QTest::newRow("an answer") << 'a' << 1 << 0;
+    QTest::newRow("a refused letter") << 'x' << 0 << 1;
+}
+
 void TestKeyboard::heldKeyAnswersOnce()
 {
+    QFETCH(char, key);
+    QFETCH(int, wrong);
+    QFETCH(int, refused);
+
     Drill drill;
     QVERIFY(drill.shown());
     QVERIFY(drill.startWith(QStringLiteral("ka")));
-    QSignalSpy refused(drill.window(), &TSimpleDrillFrm::keyRefused);
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    const BeepCounter beeper;
     QWidget *focus = drill.window()->focusWidget();
     const auto send = [&](bool repeat) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), repeat);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (key - 'a'), Qt::NoModifier, QString(QLatin1Char(key)),
+                        repeat);
         QApplication::sendEvent(focus ? focus : drill.window(), &press);
     };
     send(false);
-    QCOMPARE(drill.state().WrongCount(), 1);
     for (int k = 0; k < 20; ++k)
         send(true);
-    QCOMPARE(drill.state().WrongCount(), 1);
+    QCOMPARE(drill.state().WrongCount(), wrong);
     QCOMPARE(drill.state().RightCount(), 0);
-    QCOMPARE(refused.count(), 0);
+    QCOMPARE(refusals.count(), refused);
+    QCOMPARE(beeper.beeps(), refused);
     QCOMPARE(drill.window()->typedText(), QString());
 }
 

@@ -227,7 +227,7 @@ void TestLongRuns::tenThousandClassicCards()
         const CardSchedule::Card &card = window.card();
         if (schedule.state() != CardSchedule::State::Filling || ms(card.start) != cardStart
             || card.playTime != q || card.number < 1 || card.number > KanaCount
-            || hiragana->accessibleName() != QStringLiteral("hiragana ") + romajiText(HiraRomaji, card.number - 1)
+            || hiragana->accessibleName() != QStringLiteral("the hiragana to read")
             || !edit->text().isEmpty() || gauge->maximum() != q * 10)
             QFAIL(qPrintable(failAt(n, QStringLiteral("began at %1 (due %2) with %3 s of %4 s, number %5, showing %6, text \"%7\"")
                                            .arg(ms(card.start)).arg(cardStart).arg(card.playTime).arg(q)

@@ -2,6 +2,7 @@
 #include "ui/Accessibility.h"
 
 #include "ui/FlatButton.h"
+#include "ui/FormWPed.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 
@@ -113,6 +114,23 @@ public:
     }
 };
 
+// The wallpapered windows are all dialogs to Qt, the main window too, which
+// a reader would announce as a dialog over nothing: each window says what it
+// is.
+class AccessibleWallPapered : public QAccessibleWidget
+{
+public:
+    explicit AccessibleWallPapered(TFormWallPapered *window)
+        : QAccessibleWidget(window, QAccessible::Dialog)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return static_cast<const TFormWallPapered *>(widget())->accessibleRole();
+    }
+};
+
 template<typename Widget>
 bool isClassOf(const QString &className)
 {
@@ -130,6 +148,8 @@ QAccessibleInterface *programWidgets(const QString &className, QObject *object)
         return new AccessibleImage(static_cast<ImageControl *>(object));
     if (isClassOf<ShadowLabel>(className))
         return new AccessibleShadowLabel(static_cast<ShadowLabel *>(object));
+    if (isClassOf<TFormWallPapered>(className))
+        return new AccessibleWallPapered(static_cast<TFormWallPapered *>(object));
     return nullptr;
 }
 

@@ -6,7 +6,9 @@
 // they are:
 //   FlatButton    a push button that can be pressed;
 //   ImageControl  a graphic, named after what it shows ("hiragana ka");
-//   ShadowLabel   static text, named by its caption.
+//   ShadowLabel   static text, named by its caption;
+//   TFormWallPapered  the role the window gives itself, a dialog unless it
+//                 is the main window.
 // The gauge is a QProgressBar and has Qt's own interface.
 //
 // Call once the application object exists; calling again changes nothing.

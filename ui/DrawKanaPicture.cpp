@@ -21,7 +21,20 @@ QImage onWhite(const QImage &kana, QSize size, qreal ratio)
 
 } // namespace
 
-void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image)
+QString kanaPictureName(const KanaPictureSet &set, int i)
+{
+    // Named with the drills' spelling: a screen reader says "wo", where the
+    // catalogue's "w(o)" would come out letter by letter with its
+    // parentheses.  The two spellings differ nowhere else.
+    return set.scriptName() + QLatin1Char(' ') + romajiText(HiraRomaji, i);
+}
+
+QString withheldKanaPictureName(const KanaPictureSet &set)
+{
+    return QObject::tr("the %1 to read").arg(set.scriptName());
+}
+
+void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image, KanaNaming naming)
 {
     const QImage kana = set.picture(i);
     // The bitmap is made anew, white, and the picture drawn over it through
@@ -32,10 +45,8 @@ void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image)
         image->setPicture(bitmap, QObject::tr("blank"));
         return;
     }
-    // Named with the drills' spelling: a screen reader says "wo", where the
-    // catalogue's "w(o)" would come out letter by letter with its
-    // parentheses.  The two spellings differ nowhere else.
-    const QString description = set.scriptName() + QLatin1Char(' ') + romajiText(HiraRomaji, i);
+    const QString description =
+            naming == KanaNaming::Told ? kanaPictureName(set, i) : withheldKanaPictureName(set);
     // A stretched control covers more pixels than the bitmap has; it paints
     // from the sharper rendering, on white like the bitmap.
     QImage sharper;

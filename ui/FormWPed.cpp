@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWPed.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
 
 TFormWallPapered::TFormWallPapered(QWidget *parent)
     : QDialog(parent)
@@ -107,4 +110,32 @@ void TFormWallPapered::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TFormWallPapered::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Before the window is mapped, when the window manager reads its type;
+    // a restore from the task bar maps nothing new.
+    if (!event->spontaneous())
+        typeAsNormalWindow();
+}
+
+// A window with an owner is a dialog to Qt, and on X11 Qt types it as one:
+// metacity then offers it no maximise and xfwm4 no minimise, though the
+// window allows both.  It is typed a normal window first, the dialog type
+// only after it for window managers that know no better.  Qt's X11 plugin
+// takes the type from a property of the native window, read whenever the
+// window's flags are set, so they are set once with a flag that means
+// nothing to a top-level window and once more as they were.
+void TFormWallPapered::typeAsNormalWindow()
+{
+    QWindow *native = windowHandle();
+    if (!parentWidget() || !native || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    constexpr int NormalWindowType = 0x000001; // the X11 plugin's "normal" among its window types
+    native->setProperty("_q_xcb_wm_window_type", NormalWindowType);
+    const Qt::WindowFlags flags = native->flags();
+    native->setFlags(flags ^ Qt::BypassGraphicsProxyWidget);
+    native->setFlags(flags);
 }

@@ -3,6 +3,7 @@
 
 #include "ui/Look.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QImage>
 #include <QList>
@@ -19,7 +20,8 @@
 //
 // The windows are dialogs so that a command can show them modally with exec();
 // a window that is not given a parent (the main window) is an ordinary
-// top-level window.  Where a window opens and how large is no matter of its
+// top-level window.  To the window manager every one of them is a normal
+// window, which may be minimised and maximised like any other.  Where a window opens and how large is no matter of its
 // wallpaper: see ui/WindowPlacement.h.
 class TFormWallPapered : public QDialog
 {
@@ -51,6 +53,10 @@ public:
     // now and whenever the desktop's palette changes.
     void addCaption(QWidget *caption);
 
+    // What a screen reader is told the window is: a dialog over the main
+    // window, unless a window says otherwise.
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::Dialog; }
+
 protected:
     // Called after the wallpaper and the captions have taken a new look, for
     // what a window colours by itself.
@@ -59,9 +65,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyLook();
+    void typeAsNormalWindow();
 
     QImage m_wallPaper;
     // The look whose wallpaper the window wears, while it follows the look.

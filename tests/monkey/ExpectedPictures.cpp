@@ -3,6 +3,8 @@
 
 #include "ui/ImageControl.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PictureSize = 60;
@@ -18,6 +20,7 @@ ExpectedPictures::ExpectedPictures(const QString &artworkDir)
         m_kana[1][i] = {onWhite(artworkDir + QStringLiteral("/kana/kata/") + file),
                         QStringLiteral("katakana ") + KanaFacts::drillRomaji(i)};
     }
+    m_withheld = {QStringLiteral("the hiragana to read"), QStringLiteral("the katakana to read")};
     m_blank = QImage(artworkDir + QStringLiteral("/bitmaps/EMPTY.bmp"));
     if (m_blank.isNull())
         m_problem = QStringLiteral("no blank picture in %1").arg(artworkDir);
@@ -44,8 +47,10 @@ QImage ExpectedPictures::onWhite(const QString &file)
 
 bool ExpectedPictures::showsKana(const ImageControl *image, bool hiragana, int i) const
 {
-    const Picture &want = m_kana[hiragana ? 0 : 1][i];
-    return image->accessibleName() == want.name && image->picture() == want.image;
+    const int set = hiragana ? 0 : 1;
+    const Picture &want = m_kana[set][i];
+    const QString &name = image->accessibleName();
+    return (name == want.name || name == m_withheld[set]) && image->picture() == want.image;
 }
 
 std::optional<int> ExpectedPictures::kanaShown(const ImageControl *image, bool hiragana) const
@@ -67,5 +72,5 @@ bool ExpectedPictures::showsBlank(const ImageControl *image) const
                 return false;
         }
     }
-    return true;
+    return std::find(m_withheld.cbegin(), m_withheld.cend(), image->accessibleName()) == m_withheld.cend();
 }

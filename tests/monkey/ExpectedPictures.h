@@ -25,7 +25,8 @@ public:
     QString problem() const { return m_problem; }
 
     // The control shows kana i of the hiragana or the katakana set, and a
-    // screen reader is told so.
+    // screen reader is told so, or told only that it is the set's kana to
+    // read (while its answer is withheld).
     bool showsKana(const ImageControl *image, bool hiragana, int i) const;
     // The kana of the set that the control shows, if it shows one.
     std::optional<int> kanaShown(const ImageControl *image, bool hiragana) const;
@@ -42,6 +43,7 @@ private:
     QImage onWhite(const QString &file);
 
     std::array<std::array<Picture, KanaFacts::Count>, 2> m_kana;
+    std::array<QString, 2> m_withheld;
     QImage m_blank;
     QString m_problem;
 };
