@@ -21,8 +21,9 @@
 // The windows are dialogs so that a command can show them modally with exec();
 // a window that is not given a parent (the main window) is an ordinary
 // top-level window.  To the window manager every one of them is a normal
-// window, which may be minimised and maximised like any other.  Where a window opens and how large is no matter of its
-// wallpaper: see ui/WindowPlacement.h.
+// window, which may be minimised and maximised like any other.  Where a
+// window opens and how large is no matter of its wallpaper: see
+// ui/WindowPlacement.h.
 class TFormWallPapered : public QDialog
 {
     Q_OBJECT
