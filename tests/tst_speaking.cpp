@@ -106,10 +106,8 @@ private Q_SLOTS:
 
     void cellsLieWhereTheArtworkDrawsThem_data();
     void cellsLieWhereTheArtworkDrawsThem();
-    void eachCellSaysItsKana_data();
-    void eachCellSaysItsKana();
-    void betweenTheCellsNothingIsSaid_data();
-    void betweenTheCellsNothingIsSaid();
+    void clicksOnATable_data();
+    void clicksOnATable();
     void aRepeatedTableSpeaksToo();
 
     void sayEachKanaKeyInEveryWindow_data();
@@ -180,11 +178,13 @@ void TestSpeaking::cellsLieWhereTheArtworkDrawsThem()
     }
 }
 
-void TestSpeaking::eachCellSaysItsKana_data()
+void TestSpeaking::clicksOnATable_data()
 {
     QTest::addColumn<Window>("table");
-    QTest::addColumn<QPoint>("centre");
-    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<QString>("clip"); // empty: nothing is said there
+
+    // The centre of every cell says its kana.
     for (const Table &table : Tables) {
         const QList<TableCell> cells = TableCells::of(QString::fromUtf16(table.bitmap));
         const QStringList clips = expectedClips(table.window);
@@ -194,32 +194,8 @@ void TestSpeaking::eachCellSaysItsKana_data()
                     << table.window << cells.at(k).rect.center() << clips.at(k);
         }
     }
-}
 
-void TestSpeaking::eachCellSaysItsKana()
-{
-    QFETCH(Window, table);
-    QFETCH(QPoint, centre);
-    QFETCH(QString, clip);
-    FakeVoice voice;
-    OpenedWindow opened(table);
-    QVERIFY(opened.exposed());
-    QWidget *window = opened.widget();
-
-    QTest::mouseMove(window, centre);
-    QCOMPARE(window->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-    QCOMPARE(voice.player.played, QStringList{clip});
-    // Only the left button speaks.
-    QTest::mouseClick(window, Qt::RightButton, {}, centre);
-    QCOMPARE(voice.player.played.size(), 1);
-}
-
-void TestSpeaking::betweenTheCellsNothingIsSaid_data()
-{
-    QTest::addColumn<Window>("table");
-    QTest::addColumn<QPoint>("pos");
-
+    // Between them, nothing.
     for (const Table &table : Tables) {
         const QString bitmap = QString::fromUtf16(table.bitmap);
         const QList<TableCell> cells = TableCells::of(bitmap);
@@ -228,7 +204,7 @@ void TestSpeaking::betweenTheCellsNothingIsSaid_data()
         const QRect second = cells.at(1).rect;
         const QRect below = cells.at(5).rect; // the next row's first cell
         const auto row = [&](const char *what, QPoint pos) {
-            QTest::addRow("%s %s", qPrintable(bitmap), what) << table.window << pos;
+            QTest::addRow("%s %s", qPrintable(bitmap), what) << table.window << pos << QString();
         };
         row("title", QPoint(size.width() / 2, 10));
         row("left margin", QPoint(first.left() - 2, first.center().y()));
@@ -255,19 +231,25 @@ void TestSpeaking::betweenTheCellsNothingIsSaid_data()
     }
 }
 
-void TestSpeaking::betweenTheCellsNothingIsSaid()
+void TestSpeaking::clicksOnATable()
 {
     QFETCH(Window, table);
     QFETCH(QPoint, pos);
+    QFETCH(QString, clip);
     FakeVoice voice;
     OpenedWindow opened(table);
     QVERIFY(opened.exposed());
     QWidget *window = opened.widget();
 
+    // The pointing hand shows where a click says something, and only there.
     QTest::mouseMove(window, pos);
-    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window->cursor().shape(), clip.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     QTest::mouseClick(window, Qt::LeftButton, {}, pos);
-    QVERIFY(voice.player.played.isEmpty());
+    const QStringList said = clip.isEmpty() ? QStringList() : QStringList{clip};
+    QCOMPARE(voice.player.played, said);
+    // Only the left button speaks.
+    QTest::mouseClick(window, Qt::RightButton, {}, pos);
+    QCOMPARE(voice.player.played, said);
 }
 
 void TestSpeaking::aRepeatedTableSpeaksToo()
