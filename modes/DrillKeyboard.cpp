@@ -139,3 +139,8 @@ QStringList DrillKeyboard::hintKeyNames()
 {
     return {QString(HintCharacter), keyName(HintKeys[0])};
 }
+
+QString DrillKeyboard::listenKeyName()
+{
+    return keyName(ListenKey);
+}

@@ -66,6 +66,8 @@ public:
     // The names a tooltip gives Start's keys and the hint's, two of each.
     static QStringList startKeyNames();
     static QStringList hintKeyNames();
+    // The name a tooltip gives the listening key.
+    static QString listenKeyName();
 
 private:
     Reply type(const QKeyEvent &event, const Drill &drill);

@@ -91,11 +91,6 @@ QString text(const char *s)
     return QString::fromLatin1(s);
 }
 
-QString keyName(QKeyCombination key)
-{
-    return QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
 void showCount(QLabel *counter, const CounterSpec &spec, int count)
 {
     counter->setText(text(spec.prefix) + QString::number(count));
@@ -182,7 +177,7 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_picture->setStretch(true);
     m_speaker = new SpeakingPicture(
             m_picture, [this](QPoint) { return shownClip(); },
-            tr("Click or press %1 to hear it").arg(keyName(DrillKeyboard::ListenKey)));
+            tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
     m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), typingNote()});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
 
