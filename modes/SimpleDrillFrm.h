@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class SpeakingPicture;
 
 // The recognition drill window both twins are made of: the picture of the
 // kana to recognise with the counters, the clock, Start, Exit and the hint
@@ -28,8 +29,9 @@ class QTimer;
 // control holds the focus; the buttons the letters point at stand raised,
 // and a typed answer is a click on its button.  The hint and Start have keys
 // of their own, and so has the run's review (TDrillReviewFrm), which the
-// Wrong and Hint counters open too.  Which key does what is DrillKeyboard's;
-// the window does it.
+// Wrong and Hint counters open too.  A click on the picture, or its key,
+// says the kana, which counts as the hint.  Which key does what is
+// DrillKeyboard's; the window does it.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     static QString matchDescription();
     // What it hears the picture panel called while a kana is on display.
     static QString questionName();
+    // What the tooltips of the picture and the answer buttons say of typing.
+    static QString typingNote();
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
@@ -64,6 +68,7 @@ protected:
     void lookChanged() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLeftColumn();
@@ -77,6 +82,9 @@ private:
     void ButtonClick(FlatButton *sender);
     void CBClick(int row);
     void openReview();
+    // The clip of the kana on display; empty with none.
+    QString shownClip() const;
+    void hintByListening();
 
     void BuildPool();
     void NextKana();
@@ -99,6 +107,7 @@ private:
 
     QLabel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;
+    SpeakingPicture *m_speaker = nullptr;
     QLabel *m_wrong = nullptr;
     QLabel *m_hint = nullptr;
     QLabel *m_right = nullptr;

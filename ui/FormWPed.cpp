@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWPed.h"
 
+#include "ui/SayEachKanaKey.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -18,6 +20,7 @@ TFormWallPapered::TFormWallPapered(QWidget *parent)
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(false);
+    addSayEachKanaKey(this);
 }
 
 TFormWallPapered::~TFormWallPapered() = default;

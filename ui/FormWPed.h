@@ -18,6 +18,8 @@
 // before its child controls are drawn.  Transparent controls on top let the
 // wallpaper show through.
 //
+// Each has the key that turns "say each kana" on and off (ui/SayEachKanaKey.h).
+//
 // The windows are dialogs so that a command can show them modally with exec();
 // a window that is not given a parent (the main window) is an ordinary
 // top-level window.  To the window manager every one of them is a normal
