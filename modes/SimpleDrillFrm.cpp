@@ -8,6 +8,7 @@
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
+#include "ui/KeptColours.h"
 #include "ui/ShadowLabel.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
@@ -176,10 +177,10 @@ void TSimpleDrillFrm::buildLeftColumn()
         counter->setLineWidth(1);
         counter->setAlignment(Qt::AlignCenter);
         counter->setFont(UiFont::bold());
-        QPalette pal = counter->palette();
-        pal.setColor(QPalette::Window, QColor(spec.background));
-        pal.setColor(QPalette::WindowText, QColor(spec.text));
-        counter->setPalette(pal);
+        KeptColours::keep(counter, [spec] {
+            return KeptColours::inAllGroups(QPalette::Window, QColor(spec.background))
+                    + KeptColours::inAllGroups(QPalette::WindowText, QColor(spec.text));
+        });
         counter->setAutoFillBackground(true);
         return counter;
     };

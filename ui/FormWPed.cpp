@@ -59,7 +59,6 @@ void TFormWallPapered::setWallPaperFromLook()
 
 void TFormWallPapered::addCaption(QWidget *caption)
 {
-    m_captions.append(caption);
     Look::colourCaption(caption);
 }
 
@@ -67,10 +66,6 @@ void TFormWallPapered::applyLook()
 {
     if (m_wallPaperLook && *m_wallPaperLook != Look::current())
         setWallPaperFromLook();
-    for (QWidget *caption : std::as_const(m_captions)) {
-        if (caption)
-            Look::colourCaption(caption);
-    }
     lookChanged();
 }
 

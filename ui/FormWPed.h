@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 
 #include <optional>
@@ -66,5 +65,4 @@ private:
     QImage m_wallPaper;
     // The look whose wallpaper the window wears, while it follows the look.
     std::optional<Look::Kind> m_wallPaperLook;
-    QList<QPointer<QWidget>> m_captions;
 };

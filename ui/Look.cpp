@@ -3,6 +3,7 @@
 
 #include "pictures/Artwork.h"
 #include "pictures/NamedBitmaps.h"
+#include "ui/KeptColours.h"
 #include "ui/ShadowLabel.h"
 
 #include <QApplication>
@@ -88,15 +89,17 @@ QColor onButton(QColor lightColour)
 
 void colourCaption(QWidget *caption)
 {
-    const Captions colours = captions();
-    QPalette pal = caption->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, colours.text);
-        pal.setColor(group, QPalette::ButtonText, colours.text);
-        if (qobject_cast<ShadowLabel *>(caption))
-            pal.setColor(group, QPalette::Light, colours.shadow);
-    }
-    caption->setPalette(pal);
+    const bool shadowed = qobject_cast<ShadowLabel *>(caption);
+    KeptColours::keep(caption, [shadowed] {
+        // Asked again at each change, so the colours are those of the look
+        // the desktop has then.
+        const Captions colours = captions();
+        QList<KeptColours::Colour> kept = KeptColours::whileEnabled(QPalette::WindowText, colours.text)
+                + KeptColours::whileEnabled(QPalette::ButtonText, colours.text);
+        if (shadowed)
+            kept += KeptColours::whileEnabled(QPalette::Light, colours.shadow);
+        return kept;
+    });
 }
 
 bool isPaletteChange(const QEvent *event)

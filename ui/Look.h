@@ -51,9 +51,10 @@ QColor field(QColor lightField);
 // contrast of 4.5 : 1.
 QColor onButton(QColor lightColour);
 
-// Gives a widget drawn on the wallpaper the current look's caption colours:
-// its text as window text and button text, and for a shadowed label its
-// shadow.  A disabled widget keeps the desktop's greyed text.
+// Gives a widget drawn on the wallpaper the look's caption colours, now and
+// whenever the desktop's palette changes: its text as window text and button
+// text, and for a shadowed label its shadow.  A disabled widget keeps the
+// desktop's greyed text.
 void colourCaption(QWidget *caption);
 
 // True for the events that tell a widget of a new palette.
