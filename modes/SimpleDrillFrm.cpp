@@ -376,7 +376,7 @@ void TSimpleDrillFrm::colourHintButton()
 {
     if (!m_twin.hintTextColour)
         return;
-    m_takeHint->setCaptionColour(Look::onButton(QColor(*m_twin.hintTextColour)));
+    m_takeHint->setCaptionColour(Look::onButton(QColor(*m_twin.hintTextColour), m_takeHint->size()));
 }
 
 void TSimpleDrillFrm::lookChanged()

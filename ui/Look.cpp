@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -62,12 +65,37 @@ QImage wallpaper(Kind kind)
     return loadArtwork(QStringLiteral(":/bitmaps/SFONDO-DARK.bmp"));
 }
 
+namespace {
+
+// The hint's red, made readable on every colour of the look's tile: pure
+// red stands too faintly on the pale one.
+QColor mark(Kind kind)
+{
+    static const QColor marks[2] = {
+        [] {
+            QList<QColor> tile;
+            const QImage light = wallpaper(Kind::Light).convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < light.height(); ++y) {
+                for (int x = 0; x < light.width(); ++x) {
+                    if (const QColor c = light.pixelColor(x, y); !tile.contains(c))
+                        tile.append(c);
+                }
+            }
+            return readableOn(QColor(LightMark), tile);
+        }(),
+        QColor(DarkMark),
+    };
+    return marks[kind == Kind::Light ? 0 : 1];
+}
+
+} // namespace
+
 Captions captions()
 {
     const QPalette desktop = QApplication::palette();
     if (of(desktop) == Kind::Light)
-        return {desktop.color(QPalette::WindowText), desktop.color(QPalette::Light), QColor(LightMark)};
-    return {QColor(DarkText), QColor(DarkShadow), QColor(DarkMark)};
+        return {desktop.color(QPalette::WindowText), desktop.color(QPalette::Light), mark(Kind::Light)};
+    return {QColor(DarkText), QColor(DarkShadow), mark(Kind::Dark)};
 }
 
 QColor field(QColor lightField)
@@ -75,16 +103,68 @@ QColor field(QColor lightField)
     return current() == Kind::Light ? lightField : QColor(DarkField);
 }
 
-QColor onButton(QColor lightColour)
+QColor readableOn(QColor colour, const QList<QColor> &behind, double ratio)
 {
+    if (behind.isEmpty())
+        return colour;
+    const auto lowest = [&behind](const QColor &c) {
+        double ratio = 21;
+        for (const QColor &b : behind)
+            ratio = std::min(ratio, contrast(c, b));
+        return ratio;
+    };
+    if (lowest(colour) >= ratio)
+        return colour;
+    // Away from the background first: lighter on a dark one, darker on a
+    // light one; a mid-grey may leave room only the other way.
+    double mean = 0;
+    for (const QColor &b : behind)
+        mean += luminance(b) / behind.size();
+    const int first = mean < 0.18 ? 8 : -8;
+    QColor best = colour;
+    for (const int step : {first, -first}) {
+        QColor c = colour.toHsl();
+        while (lowest(c) < ratio && c.lightness() > 0 && c.lightness() < 255)
+            c.setHsl(c.hslHue(), c.hslSaturation(), std::clamp(c.lightness() + step, 0, 255));
+        if (lowest(c) >= ratio)
+            return c.toRgb();
+        if (lowest(c) > lowest(best))
+            best = c.toRgb();
+    }
+    return best;
+}
+
+QList<QColor> buttonFace(QSize size)
+{
+    // The style's own drawing of a push button, for its face is not the
+    // palette's button colour: Fusion shades it in a lighter gradient.
+    QImage face(size, QImage::Format_RGB32);
     const QPalette desktop = QApplication::palette();
-    if (of(desktop) == Kind::Light)
-        return lightColour;
-    const QColor button = desktop.color(QPalette::Button);
-    QColor colour = lightColour.toHsl();
-    while (contrast(colour, button) < 4.5 && colour.lightness() < 255)
-        colour.setHsl(colour.hslHue(), colour.hslSaturation(), std::min(255, colour.lightness() + 8));
-    return colour.toRgb();
+    face.fill(desktop.color(QPalette::Window));
+    QStyleOptionButton option;
+    option.rect = face.rect();
+    option.palette = desktop;
+    option.state = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
+    {
+        QPainter painter(&face);
+        QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
+    }
+    // Where a caption goes: clear of the frame and the rounded corners.
+    QList<QColor> colours;
+    const QRect inside = face.rect().adjusted(4, 4, -4, -4);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = face.pixelColor(x, y);
+            if (!colours.contains(c))
+                colours.append(c);
+        }
+    }
+    return colours;
+}
+
+QColor onButton(QColor lightColour, QSize buttonSize)
+{
+    return readableOn(lightColour, buttonFace(buttonSize));
 }
 
 void colourCaption(QWidget *caption)
