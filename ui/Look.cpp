@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -67,22 +68,30 @@ QImage wallpaper(Kind kind)
 
 namespace {
 
+// Every colour of an image, or of an area of it, once each.
+QList<QColor> coloursOf(const QImage &image, QRect area)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    area = area.isNull() ? rgb.rect() : area & rgb.rect();
+    QSet<QRgb> seen;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            seen.insert(line[x]);
+    }
+    QList<QColor> colours;
+    colours.reserve(seen.size());
+    for (const QRgb c : seen)
+        colours.append(QColor(c));
+    return colours;
+}
+
 // The hint's red, made readable on every colour of the look's tile: pure
 // red stands too faintly on the pale one.
 QColor mark(Kind kind)
 {
     static const QColor marks[2] = {
-        [] {
-            QList<QColor> tile;
-            const QImage light = wallpaper(Kind::Light).convertToFormat(QImage::Format_RGB32);
-            for (int y = 0; y < light.height(); ++y) {
-                for (int x = 0; x < light.width(); ++x) {
-                    if (const QColor c = light.pixelColor(x, y); !tile.contains(c))
-                        tile.append(c);
-                }
-            }
-            return readableOn(QColor(LightMark), tile);
-        }(),
+        readableOn(QColor(LightMark), coloursOf(wallpaper(Kind::Light), QRect())),
         QColor(DarkMark),
     };
     return marks[kind == Kind::Light ? 0 : 1];
@@ -150,16 +159,7 @@ QList<QColor> buttonFace(QSize size)
         QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
     }
     // Where a caption goes: clear of the frame and the rounded corners.
-    QList<QColor> colours;
-    const QRect inside = face.rect().adjusted(4, 4, -4, -4);
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = face.pixelColor(x, y);
-            if (!colours.contains(c))
-                colours.append(c);
-        }
-    }
-    return colours;
+    return coloursOf(face, face.rect().adjusted(4, 4, -4, -4));
 }
 
 QColor onButton(QColor lightColour, QSize buttonSize)
