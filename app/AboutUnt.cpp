@@ -37,7 +37,7 @@ constexpr LabelLayout CommentsLabel{
 // desktop's window colour.
 constexpr QRgb WordmarkColour = qRgb(0x7A, 0x1C, 0x18);
 constexpr QRgb SubtitleColour = qRgb(0x50, 0x50, 0x58);
-// Where the text starts, as a part of the logo's width; the tile left of it
+// Where the text starts, as a share of the logo's width; the tile left of it
 // keeps its colours.
 constexpr double TextStart = 58.0 / 132.0;
 // The line of scripts is drawn in thin strokes, which the screen shows
