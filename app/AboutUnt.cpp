@@ -4,12 +4,17 @@
 #include "pictures/Artwork.h"
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
+#include "ui/Look.h"
 #include "ui/SayEachKanaKey.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <cstdlib>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +32,56 @@ constexpr LabelLayout CopyrightLabel{
     .name = "Copyright", .geometry = {45, 94, 262, 13}, .anchor = Qt::AlignHCenter, .opaque = true};
 constexpr LabelLayout CommentsLabel{
     .name = "Comments", .geometry = {40, 117, 272, 26}, .anchor = Qt::AlignHCenter, .opaque = true};
+
+// The logo's name and the line of scripts under it, drawn on no background
+// of their own (see tools/artwork): they stand on the panel, which takes the
+// desktop's window colour.
+constexpr QRgb WordmarkColour = qRgb(0x7A, 0x1C, 0x18);
+constexpr QRgb SubtitleColour = qRgb(0x50, 0x50, 0x58);
+// Where the text starts, as a share of the logo's width; the tile left of it
+// keeps its colours.
+constexpr double TextStart = 58.0 / 132.0;
+// The line of scripts is drawn in thin strokes, which the screen shows
+// lighter than their colour: it needs a wide margin over 4.5 : 1.
+constexpr double SubtitleRatio = 9;
+
+// The logo with its text in colours that read on the given background: as
+// drawn where they do, else lightened or darkened in their own hue.  On a
+// mid-grey, where neither dark nor light letters read, the logo stands on a
+// white card.
+QImage logoOn(QColor behind)
+{
+    QImage logo = loadArtwork(QStringLiteral(":/icons/logo.png")).convertToFormat(QImage::Format_ARGB32);
+    if (Look::contrast(Look::readableOn(QColor(SubtitleColour), {behind}, SubtitleRatio), behind) < SubtitleRatio) {
+        behind = Qt::white;
+        QImage card(logo.size(), QImage::Format_ARGB32);
+        card.setDevicePixelRatio(logo.devicePixelRatio());
+        card.fill(behind);
+        QPainter(&card).drawImage(0, 0, logo);
+        logo = card;
+    }
+    const QRgb wordmark = Look::readableOn(QColor(WordmarkColour), {behind}).rgb();
+    const QRgb subtitle = Look::readableOn(QColor(SubtitleColour), {behind}, SubtitleRatio).rgb();
+    if (wordmark == WordmarkColour && subtitle == SubtitleColour)
+        return logo;
+    // The edges of the letters are the same colour, only less opaque.
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 48;
+    };
+    for (int y = 0; y < logo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(logo.scanLine(y));
+        for (int x = int(logo.width() * TextStart); x < logo.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) == 0)
+                continue;
+            if (near(pixel, WordmarkColour))
+                line[x] = (wordmark & RGB_MASK) | (pixel & ~RGB_MASK);
+            else if (near(pixel, SubtitleColour))
+                line[x] = (subtitle & RGB_MASK) | (pixel & ~RGB_MASK);
+        }
+    }
+    return logo;
+}
 
 } // namespace
 
@@ -52,11 +107,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     inner->setLineWidth(1);
     inner->setGeometry(QRect(QPoint(1, 1), PanelGeometry.size() - QSize(2, 2)));
 
-    auto *icon = new ImageControl(panel);
-    icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setGeometry(IconGeometry);
-    icon->setStretch(true);
-    icon->setPicture(loadArtwork(QStringLiteral(":/icons/logo.png")), tr("Torvelin logo"));
+    m_logo = new ImageControl(panel);
+    m_logo->setObjectName(QStringLiteral("ProgramIcon"));
+    m_logo->setGeometry(IconGeometry);
+    m_logo->setStretch(true);
+    showLogo();
 
     addLabel(panel, ProductNameLabel, QStringLiteral("Torvelin"));
     addLabel(panel, VersionLabel, tr("Version %1").arg(QStringLiteral(TORVELIN_DISPLAY_VERSION)));
@@ -70,6 +125,18 @@ TAboutBox::TAboutBox(QWidget *parent)
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     addSayEachKanaKey(this);
+}
+
+void TAboutBox::showLogo()
+{
+    m_logo->setPicture(logoOn(palette().color(QPalette::Window)), tr("Torvelin logo"));
+}
+
+void TAboutBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (m_logo && Look::isPaletteChange(event))
+        showLogo();
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

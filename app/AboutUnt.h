@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class ImageControl;
+
 // The About box: the product's name, logo and version.  Each About command
 // shows a fresh box, centred on the screen; closing it destroys it.  Enter
 // presses OK; Escape does nothing, as the box has no Cancel.
@@ -16,4 +18,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The logo's text in colours that read on the desktop's window colour.
+    void showLogo();
+
+    ImageControl *m_logo = nullptr;
 };

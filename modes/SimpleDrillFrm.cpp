@@ -9,6 +9,7 @@
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
+#include "ui/KeptColours.h"
 #include "ui/ShadowLabel.h"
 #include "ui/SpeakingPicture.h"
 #include "ui/Speech.h"
@@ -218,10 +219,10 @@ void TSimpleDrillFrm::buildLeftColumn()
         counter->setLineWidth(1);
         counter->setAlignment(Qt::AlignCenter);
         counter->setFont(UiFont::bold());
-        QPalette pal = counter->palette();
-        pal.setColor(QPalette::Window, QColor(spec.background));
-        pal.setColor(QPalette::WindowText, QColor(spec.text));
-        counter->setPalette(pal);
+        KeptColours::keep(counter, [spec] {
+            return KeptColours::inAllGroups(QPalette::Window, QColor(spec.background))
+                    + KeptColours::inAllGroups(QPalette::WindowText, QColor(spec.text));
+        });
         counter->setAutoFillBackground(true);
         return counter;
     };
@@ -424,7 +425,7 @@ void TSimpleDrillFrm::colourHintButton()
 {
     if (!m_twin.hintTextColour)
         return;
-    m_takeHint->setCaptionColour(Look::onButton(QColor(*m_twin.hintTextColour)));
+    m_takeHint->setCaptionColour(Look::onButton(QColor(*m_twin.hintTextColour), m_takeHint->size()));
 }
 
 void TSimpleDrillFrm::lookChanged()

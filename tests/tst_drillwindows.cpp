@@ -9,6 +9,7 @@
 #include "ui/Bevel.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
+#include "ui/Look.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 #include "ui/WindowPlacement.h"
@@ -134,7 +135,6 @@ double contrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-const QColor Red(255, 0, 0);
 
 // One row per twin, for the tests that need nothing else.
 void addTwinRows()
@@ -205,7 +205,7 @@ public:
     {
         QList<int> red;
         for (int i = 0; i < 46; ++i) {
-            if (answerButton(i)->textColor() == Red)
+            if (answerButton(i)->textColor() == Look::captions().mark)
                 red.append(i);
         }
         return red;

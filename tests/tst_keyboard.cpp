@@ -11,6 +11,7 @@
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
 #include "ui/FlatButton.h"
+#include "ui/Look.h"
 
 #include <QAction>
 #include <QApplication>
@@ -634,7 +635,7 @@ void TestKeyboard::hintMarkNeedsNoColour()
     const QString description = target->accessibleDescription();
 
     drill.hint()->click();
-    QCOMPARE(target->textColor(), QColor(255, 0, 0));
+    QCOMPARE(target->textColor(), Look::captions().mark);
     QCOMPARE(target->accessibleDescription(), TSimpleDrillFrm::hintDescription());
     // Seen without colour, the hinted button still differs from the others.
     target->setTextColor(black);

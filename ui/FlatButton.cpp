@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FlatButton.h"
 
+#include "ui/KeptColours.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -57,10 +59,7 @@ QColor FlatButton::textColor() const
 
 void FlatButton::setTextColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, color);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, color);
-    setPalette(pal);
+    KeptColours::keep(this, [color] { return KeptColours::whileEnabled(QPalette::ButtonText, color); });
 }
 
 QSize FlatButton::sizeHint() const

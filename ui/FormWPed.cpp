@@ -65,7 +65,6 @@ void TFormWallPapered::setWallPaperFromLook()
 
 void TFormWallPapered::addCaption(QWidget *caption)
 {
-    m_captions.append(caption);
     Look::colourCaption(caption);
 }
 
@@ -73,10 +72,6 @@ void TFormWallPapered::applyLook()
 {
     if (m_wallPaperLook && *m_wallPaperLook != Look::current())
         setWallPaperFromLook();
-    for (QWidget *caption : std::as_const(m_captions)) {
-        if (caption)
-            Look::colourCaption(caption);
-    }
     lookChanged();
 }
 

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 
 #include <optional>
@@ -77,5 +76,4 @@ private:
     QImage m_wallPaper;
     // The look whose wallpaper the window wears, while it follows the look.
     std::optional<Look::Kind> m_wallPaperLook;
-    QList<QPointer<QWidget>> m_captions;
 };

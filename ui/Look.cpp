@@ -3,11 +3,16 @@
 
 #include "pictures/Artwork.h"
 #include "pictures/NamedBitmaps.h"
+#include "ui/KeptColours.h"
 #include "ui/ShadowLabel.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -61,12 +66,45 @@ QImage wallpaper(Kind kind)
     return loadArtwork(QStringLiteral(":/bitmaps/SFONDO-DARK.bmp"));
 }
 
+namespace {
+
+// Every colour of an image, or of an area of it, once each.
+QList<QColor> coloursOf(const QImage &image, QRect area)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    area = area.isNull() ? rgb.rect() : area & rgb.rect();
+    QSet<QRgb> seen;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            seen.insert(line[x]);
+    }
+    QList<QColor> colours;
+    colours.reserve(seen.size());
+    for (const QRgb c : seen)
+        colours.append(QColor(c));
+    return colours;
+}
+
+// The hint's red, made readable on every colour of the look's tile: pure
+// red stands too faintly on the pale one.
+QColor mark(Kind kind)
+{
+    static const QColor marks[2] = {
+        readableOn(QColor(LightMark), coloursOf(wallpaper(Kind::Light), QRect())),
+        QColor(DarkMark),
+    };
+    return marks[kind == Kind::Light ? 0 : 1];
+}
+
+} // namespace
+
 Captions captions()
 {
     const QPalette desktop = QApplication::palette();
     if (of(desktop) == Kind::Light)
-        return {desktop.color(QPalette::WindowText), desktop.color(QPalette::Light), QColor(LightMark)};
-    return {QColor(DarkText), QColor(DarkShadow), QColor(DarkMark)};
+        return {desktop.color(QPalette::WindowText), desktop.color(QPalette::Light), mark(Kind::Light)};
+    return {QColor(DarkText), QColor(DarkShadow), mark(Kind::Dark)};
 }
 
 QColor field(QColor lightField)
@@ -74,29 +112,74 @@ QColor field(QColor lightField)
     return current() == Kind::Light ? lightField : QColor(DarkField);
 }
 
-QColor onButton(QColor lightColour)
+QColor readableOn(QColor colour, const QList<QColor> &behind, double ratio)
 {
+    if (behind.isEmpty())
+        return colour;
+    const auto lowest = [&behind](const QColor &c) {
+        double ratio = 21;
+        for (const QColor &b : behind)
+            ratio = std::min(ratio, contrast(c, b));
+        return ratio;
+    };
+    if (lowest(colour) >= ratio)
+        return colour;
+    // Away from the background first: lighter on a dark one, darker on a
+    // light one; a mid-grey may leave room only the other way.
+    double mean = 0;
+    for (const QColor &b : behind)
+        mean += luminance(b) / behind.size();
+    const int first = mean < 0.18 ? 8 : -8;
+    QColor best = colour;
+    for (const int step : {first, -first}) {
+        QColor c = colour.toHsl();
+        while (lowest(c) < ratio && c.lightness() > 0 && c.lightness() < 255)
+            c.setHsl(c.hslHue(), c.hslSaturation(), std::clamp(c.lightness() + step, 0, 255));
+        if (lowest(c) >= ratio)
+            return c.toRgb();
+        if (lowest(c) > lowest(best))
+            best = c.toRgb();
+    }
+    return best;
+}
+
+QList<QColor> buttonFace(QSize size)
+{
+    // The style's own drawing of a push button, for its face is not the
+    // palette's button colour: Fusion shades it in a lighter gradient.
+    QImage face(size, QImage::Format_RGB32);
     const QPalette desktop = QApplication::palette();
-    if (of(desktop) == Kind::Light)
-        return lightColour;
-    const QColor button = desktop.color(QPalette::Button);
-    QColor colour = lightColour.toHsl();
-    while (contrast(colour, button) < 4.5 && colour.lightness() < 255)
-        colour.setHsl(colour.hslHue(), colour.hslSaturation(), std::min(255, colour.lightness() + 8));
-    return colour.toRgb();
+    face.fill(desktop.color(QPalette::Window));
+    QStyleOptionButton option;
+    option.rect = face.rect();
+    option.palette = desktop;
+    option.state = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
+    {
+        QPainter painter(&face);
+        QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
+    }
+    // Where a caption goes: clear of the frame and the rounded corners.
+    return coloursOf(face, face.rect().adjusted(4, 4, -4, -4));
+}
+
+QColor onButton(QColor lightColour, QSize buttonSize)
+{
+    return readableOn(lightColour, buttonFace(buttonSize));
 }
 
 void colourCaption(QWidget *caption)
 {
-    const Captions colours = captions();
-    QPalette pal = caption->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, colours.text);
-        pal.setColor(group, QPalette::ButtonText, colours.text);
-        if (qobject_cast<ShadowLabel *>(caption))
-            pal.setColor(group, QPalette::Light, colours.shadow);
-    }
-    caption->setPalette(pal);
+    const bool shadowed = qobject_cast<ShadowLabel *>(caption);
+    KeptColours::keep(caption, [shadowed] {
+        // Asked again at each change, so the colours are those of the look
+        // the desktop has then.
+        const Captions colours = captions();
+        QList<KeptColours::Colour> kept = KeptColours::whileEnabled(QPalette::WindowText, colours.text)
+                + KeptColours::whileEnabled(QPalette::ButtonText, colours.text);
+        if (shadowed)
+            kept += KeptColours::whileEnabled(QPalette::Light, colours.shadow);
+        return kept;
+    });
 }
 
 bool isPaletteChange(const QEvent *event)

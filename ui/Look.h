@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QSize>
 
 class QEvent;
 class QPalette;
@@ -45,15 +47,25 @@ Captions captions();
 // look, the dark field in the dark one.
 QColor field(QColor lightField);
 
-// A text colour of the program's own on a standard control (a push button's
-// caption), made readable on the desktop's button colour: as it is in the
-// light look, lightened in its own hue in the dark one until it reaches a
-// contrast of 4.5 : 1.
-QColor onButton(QColor lightColour);
+// A text colour of the program's own, made readable on what is behind it:
+// the colour itself where it keeps the contrast ratio to every colour
+// behind, else the colour lightened or darkened in its own hue until it does
+// (or as near as it gets).  Thin letters, whose edges blend into the
+// background, want more than the 4.5 : 1 that ordinary text needs.
+QColor readableOn(QColor colour, const QList<QColor> &behind, double ratio = 4.5);
 
-// Gives a widget drawn on the wallpaper the current look's caption colours:
-// its text as window text and button text, and for a shadowed label its
-// shadow.  A disabled widget keeps the desktop's greyed text.
+// The colours of a push button's face as the desktop's style draws it, where
+// its caption goes.
+QList<QColor> buttonFace(QSize size);
+
+// A text colour of the program's own for a push button's caption, readable
+// on the face the style really draws.
+QColor onButton(QColor lightColour, QSize buttonSize);
+
+// Gives a widget drawn on the wallpaper the look's caption colours, now and
+// whenever the desktop's palette changes: its text as window text and button
+// text, and for a shadowed label its shadow.  A disabled widget keeps the
+// desktop's greyed text.
 void colourCaption(QWidget *caption);
 
 // True for the events that tell a widget of a new palette.

@@ -147,7 +147,7 @@ e2e_look_colour() {
     case "$E2E_LOOK:$1" in
     :field) echo "#E2E7F1" ;;
     :caption) echo "#000000" ;;
-    :mark) echo "#FF0000" ;;
+    :mark) echo "#B00000" ;;
     dark:field) echo "#222730" ;;
     dark:caption) echo "#F2F4F8" ;;
     dark:mark) echo "#FF6B6B" ;;

@@ -3,6 +3,7 @@
 
 #include "modes/SimpleDrillFrm.h"
 #include "ui/FlatButton.h"
+#include "ui/Look.h"
 #include "ui/ImageControl.h"
 #include "ui/SpeakingPicture.h"
 
@@ -15,8 +16,6 @@
 using namespace ProgramView;
 
 namespace {
-
-const QColor HintRed(255, 0, 0);
 
 QString answerButtonName(int i)
 {
@@ -250,7 +249,7 @@ void DrillOracle::expectShown(int twin, const Seen &seen)
 
     QSet<int> red;
     for (int i = 0; i < KanaFacts::Count; ++i) {
-        if (answerButton(drill, i)->textColor() == HintRed)
+        if (answerButton(drill, i)->textColor() == Look::captions().mark)
             red.insert(i);
     }
     expect(red == seen.red, QStringLiteral("the %1 buttons in red are %2, not %3")
