@@ -34,11 +34,13 @@ in_classic() { in_window "$CLASSIC" "$1"; }
 shot_differs() { e2e_shot poll >/dev/null; e2e_regions_differ "$1" poll "$2"; }
 shot_same() { e2e_shot poll >/dev/null; ! e2e_regions_differ "$1" poll "$2"; }
 
-# The grid point of the first pure-red pixel, or nothing.
+# The grid point of the first pixel in the hint's red, or nothing.
 red_in_grid() {
+    local mark
+    mark=$(e2e_look_colour mark)
     "$E2E_CONVERT" "$E2E_DIR/$1.png" -crop "$(in_drill $GRID)" +repage \
-        -fuzz 12% -fill '#FF0000' -opaque '#FF0000' txt:- |
-        awk -F'[,: ]+' '/#FF0000/ && !found { print $1, $2; found = 1 }'
+        -fuzz 12% -fill "$mark" -opaque "$mark" txt:- |
+        awk -F'[,: ]+' -v mark="$mark" '$0 ~ mark && !found { print $1, $2; found = 1 }'
 }
 
 # Takes the hint with "?" (the screenshot before it given) and prints the row
