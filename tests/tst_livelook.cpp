@@ -47,6 +47,7 @@ const WindowCase Windows[] = {
     {"Classic Mode", Window::ClassicMode},
     {"Search", Window::Search},
     {"hiragana table", Window::HiraganaTable},
+    {"katakana table", Window::KatakanaTable},
     {"dakuon table", Window::DakuonTable},
 };
 
