@@ -2,12 +2,15 @@
 #include "modes/SearchModeUnt.h"
 
 #include "kana/GenLibsUnt.h"
+#include "kana/KanaSounds.h"
 #include "pictures/KanaPictures.h"
 #include "pictures/NamedBitmaps.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FramedPicture.h"
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
+#include "ui/SpeakingPicture.h"
+#include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
@@ -53,6 +56,7 @@ TSearchModeFrm::TSearchModeFrm(QWidget *parent)
     placeAt(this, Position);
 
     connect(m_edit, &QLineEdit::textChanged, this, &TSearchModeFrm::EditChange);
+    connect(m_edit, &QLineEdit::returnPressed, this, &TSearchModeFrm::sayKana);
     m_edit->setFocus();
 
     setWallPaperFromLook();
@@ -72,6 +76,9 @@ void TSearchModeFrm::buildLayout()
 
     m_iraImg = addFramedPicture(this, HiraFrame);
     m_kataImg = addFramedPicture(this, KataFrame);
+    // Either script says the same kana.
+    for (ImageControl *picture : {m_iraImg, m_kataImg})
+        new SpeakingPicture(picture, [this](QPoint) { return foundClip(); }, tr("Click to hear it"));
 }
 
 void TSearchModeFrm::showEvent(QShowEvent *event)
@@ -92,6 +99,18 @@ void TSearchModeFrm::EditChange()
     const QImage blank = namedBitmap(u"empty");
     m_iraImg->setPicture(blank, tr("no hiragana"));
     m_kataImg->setPicture(blank, tr("no katakana"));
+}
+
+QString TSearchModeFrm::foundClip() const
+{
+    return kanaClip(findRomaji(KanaRomaji, m_edit->text()) + 1);
+}
+
+void TSearchModeFrm::sayKana()
+{
+    const QString clip = foundClip();
+    if (!clip.isEmpty())
+        Speech::instance().say(clip);
 }
 
 void TSearchModeFrm::ShowKana(int n)

@@ -7,7 +7,8 @@ class ImageControl;
 class QLineEdit;
 
 // The Search window: the learner types a romaji and sees that kana in both
-// scripts, hiragana on the left and katakana on the right.  The pictures
+// scripts, hiragana on the left and katakana on the right, and hears it on a
+// click on either picture or on Return.  The pictures
 // follow the text at every change; any text that is not exactly one of the
 // catalogue's romaji shows the blank picture in both frames.
 //
@@ -35,6 +36,10 @@ private:
     void buildLayout();
     // Shows catalogue entry n (1 to 46) in both frames.
     void ShowKana(int n);
+    // The clip of the kana the frames show; empty while they are blank.
+    QString foundClip() const;
+    // Return in the edit: says the kana found, as a click on a frame does.
+    void sayKana();
 
     QLineEdit *m_edit = nullptr;
     ImageControl *m_iraImg = nullptr;

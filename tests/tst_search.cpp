@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeVoice.h"
+#include "kana/KanaSounds.h"
 #include "modes/SearchModeUnt.h"
 #include "pictures/KanaPictures.h"
 #include "pictures/NamedBitmaps.h"
@@ -86,6 +88,9 @@ private Q_SLOTS:
     void typingAndDeleting();
     void hostileTextShowsBlank_data();
     void hostileTextShowsBlank();
+
+    void saysTheKanaFound_data();
+    void saysTheKanaFound();
 
 private:
     std::unique_ptr<TSearchModeFrm> m_window;
@@ -294,6 +299,36 @@ void TestSearch::hostileTextShowsBlank()
     QTest::keyClicks(m_window->Edit(), QStringLiteral("na"));
     QCOMPARE(m_window->Edit()->text(), QStringLiteral("na"));
     VERIFY_SHOWS(m_window.get(), 21);
+}
+
+void TestSearch::saysTheKanaFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("entry"); // 0: nothing found, nothing said
+
+    QTest::newRow("ka") << "ka" << 6;
+    QTest::newRow("shi") << "shi" << 12;
+    QTest::newRow("w(o)") << "w(o)" << 45;
+    QTest::newRow("n") << "n" << 46;
+    QTest::newRow("blank frames") << "" << 0;
+    QTest::newRow("no romaji") << "kar" << 0;
+}
+
+void TestSearch::saysTheKanaFound()
+{
+    QFETCH(QString, text);
+    QFETCH(int, entry);
+    FakeVoice voice;
+    QTest::keyClicks(m_window->Edit(), text);
+
+    // Either picture, and Return in the edit: each says the kana once.
+    QTest::mouseClick(m_window->IraImg(), Qt::LeftButton);
+    QTest::mouseClick(m_window->KataImg(), Qt::LeftButton, {}, QPoint(2, 58));
+    QTest::keyClick(m_window->Edit(), Qt::Key_Return);
+    const QStringList said = entry ? QStringList(3, kanaClip(entry)) : QStringList();
+    QCOMPARE(voice.player.played, said);
+    for (const ImageControl *picture : {m_window->IraImg(), m_window->KataImg()})
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
 }
 
 QTEST_MAIN(TestSearch)

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/SayEachKanaKey.h"
+
+#include "ui/Speech.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SayEachKanaKey", text);
+}
+
+} // namespace
+
+void addSayEachKanaKey(QWidget *window)
+{
+    auto *shortcut = new QShortcut(QKeySequence(SayEachKanaKey), window);
+    shortcut->setObjectName(QStringLiteral("SayEachKanaKey"));
+    QObject::connect(shortcut, &QShortcut::activated, window, [window] {
+        Speech::instance().toggleSaysEachKana();
+        const QRect area = window->rect();
+        QToolTip::showText(window->mapToGlobal(area.center()), sayEachKanaState(), window, area);
+    });
+}
+
+QString sayEachKanaState()
+{
+    const QString key = QKeySequence(SayEachKanaKey).toString(QKeySequence::NativeText);
+    return Speech::instance().saysEachKana() ? tr("%1: say each kana is on").arg(key)
+                                             : tr("%1: say each kana is off").arg(key);
+}
