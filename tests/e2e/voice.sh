@@ -51,12 +51,22 @@ heard_and_over() {
     above "$(clip_score "$1" "$2")" "$HEARD" && above "$(recording_figure "$1" quiet_end)" 0.2
 }
 
+# Waits up to 20 s for heard_and_over.  Every look reads the whole
+# recording, so the time is counted on the clock, not in tries.
+until_heard() {
+    local deadline=$((SECONDS + 20))
+    until heard_and_over "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Clicks a Search picture and waits until the kana has been said.
 expect_said() {
     local kana=$1 other=$2 x=$3 y=$4 recording=$E2E_DIR/$1.wav score
     sound_record "$recording" || e2e_fail "$SOUND_SERVER_ERROR"
     e2e_click "$x" "$y"
-    e2e_poll 20 heard_and_over "$recording" "$kana" \
+    until_heard "$recording" "$kana" \
         || e2e_fail "the click did not say $kana: $("$clipmatch" "$recording" "$sounds/$kana.wav" | tr '\n' ' ')"
     sound_record_stop
     e2e_log "$kana: $("$clipmatch" "$recording" "$sounds/$kana.wav" "$sounds/$other.wav" | tr '\n' ' ')"

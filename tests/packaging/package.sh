@@ -28,9 +28,9 @@ expect_field Section education
 expect_field Maintainer "The Torvelin developers <torvelin@example.org>"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "the package has no long description"
 
-# The voice plugin is loaded, not linked, so the package must name Qt
-# Multimedia itself: dpkg-shlibdeps alone could drop it with a change to how
-# the plugin is built.
+# The voice's library comes with the package itself, not by chance through
+# another package that happens to bring it in (the library check below would
+# take either).
 grep -qE '(^|, )libqt6multimedia6( |,|$)' <<<"$(field Depends)" \
     || fail "the package's Depends ($(field Depends)) do not name libqt6multimedia6"
 
@@ -82,8 +82,8 @@ done < <(grep '^files|' <<<"$stanzas")
     || fail "the copyright file puts the clips under '$(licence_of 'resources/sounds/*.wav')', not CC-BY-3.0"
 voice_licence=$(awk -v RS= '/^License: CC-BY-3.0\n/' "$copyright" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//')
 credits=$(dirname "$0")/../../resources/sounds/CREDITS
-[ "$voice_licence" = "$(cat "$credits")" ] \
-    || fail "the copyright file's CC-BY-3.0 text is not resources/sounds/CREDITS:$(diff <(echo "$voice_licence") "$credits")"
+[ "$voice_licence" = "$(tr -d '\r' <"$credits")" ] \
+    || fail "the copyright file's CC-BY-3.0 text is not resources/sounds/CREDITS:$(diff <(echo "$voice_licence") <(tr -d '\r' <"$credits"))"
 grep -q 'HTS Voice "Mei"' <<<"$voice_licence" && grep -q 'Nagoya Institute of Technology' <<<"$voice_licence" \
     && grep -q 'Creative Commons Attribution 3.0' <<<"$voice_licence" \
     || fail "the copyright file lacks the voice's credit or licence"
