@@ -14,8 +14,7 @@
 // with it Qt Multimedia, and connects to the sound server.  The later ones
 // find all that in place.
 //
-//   parec --raw --format=s16le --channels=1 --rate=RATE ... \
-//       | torvelin-bench-voice RATE CLIP...
+//   parec --raw --format=s16le --channels=1 --rate=RATE ... | torvelin-bench-voice RATE CLIP...
 //
 // A sample's moment is when its block of the recording arrived, less the
 // samples that follow it in that block: the recorder's small blocks bound
