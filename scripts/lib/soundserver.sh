@@ -26,7 +26,7 @@ SOUND_FORMAT=(--rate="$SOUND_RATE" --channels=1 --format=s16le)
 # names it for every client started after.  Fails, with the reason in
 # SOUND_SERVER_ERROR, when it does not come up.
 sound_server_start() {
-    local dir=$1 tries=200
+    local dir=$1
     if ! command -v pulseaudio >/dev/null || ! command -v pacat >/dev/null; then
         SOUND_SERVER_ERROR="PulseAudio is not installed (scripts/packages.txt lists pulseaudio and pulseaudio-utils)"
         return 1
@@ -43,15 +43,11 @@ sound_server_start() {
         >"$dir/pulseaudio.log" 2>&1 &
     SOUND_SERVER_PID=$!
     export PULSE_SERVER=unix:$dir/runtime/native
-    until pactl info >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        if [ "$tries" -le 0 ] || ! kill -0 "$SOUND_SERVER_PID" 2>/dev/null; then
-            SOUND_SERVER_ERROR="PulseAudio did not start; its log: $dir/pulseaudio.log"
-            sound_server_stop
-            return 1
-        fi
-        sleep 0.05
-    done
+    if ! sound_poll "$SOUND_SERVER_PID" sound_server_answers; then
+        SOUND_SERVER_ERROR="PulseAudio did not start; its log: $dir/pulseaudio.log"
+        sound_server_stop
+        return 1
+    fi
     # An idle sink is suspended, and waking it loses the start of the next
     # sound: a stream of silence keeps it running.  Its short latency makes
     # the sink take a new stream's samples as they come.
@@ -74,28 +70,38 @@ sound_server_stop() {
     unset PULSE_SERVER
 }
 
-# The bytes a WAV file holds so far.
-sound_file_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+sound_server_answers() { pactl info >/dev/null 2>&1; }
+
+# Runs a command every 50 ms until it succeeds, for up to 10 s and as long as
+# the process it waits on lives.
+sound_poll() {
+    local pid=$1 tries=200
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] && kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+}
+
+# Whether a file has grown beyond the given bytes.
+sound_file_beyond() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt "$2" ]; }
 
 # Records what the sink plays into a WAV file at the clips' format, and
 # returns once samples are arriving (the silence flows all the time), so
 # whatever plays from now on is in the recording.
 sound_record() {
-    local file=$1 tries=200
+    local file=$1
     rm -f "$file"
     parecord --device="$SOUND_SINK.monitor" "${SOUND_FORMAT[@]}" --file-format=wav \
         --latency-msec=20 "$file" 2>>"$file.log" &
     SOUND_RECORDER_PID=$!
     # A tenth of a second of samples after the 44 bytes of the header.
-    until [ "$(sound_file_size "$file")" -gt $((44 + SOUND_RATE / 5)) ]; do
-        tries=$((tries - 1))
-        if [ "$tries" -le 0 ] || ! kill -0 "$SOUND_RECORDER_PID" 2>/dev/null; then
-            SOUND_SERVER_ERROR="parecord records nothing into $file (see $file.log)"
-            sound_record_stop
-            return 1
-        fi
-        sleep 0.05
-    done
+    if ! sound_poll "$SOUND_RECORDER_PID" sound_file_beyond "$file" $((44 + SOUND_RATE / 5)); then
+        SOUND_SERVER_ERROR="parecord records nothing into $file (see $file.log)"
+        sound_record_stop
+        return 1
+    fi
 }
 
 # Ends the recording; the recorder writes the WAV header's sizes as it goes.
