@@ -24,7 +24,7 @@ sounds=$4
 [ -r "$sounds/ka.wav" ] && [ -r "$sounds/shi.wav" ] || e2e_fail "no clips in $sounds"
 
 # A clip played is heard at nearly 1 whatever the volume; another kana's
-# clip stays far below (about 0.2 between ka and shi).
+# clip stays far below (0.25 between ka and shi).
 HEARD=0.9
 NOT_HEARD=0.5
 # Digital silence is 0; anything under -40 dBFS counts as nothing said.
