@@ -56,7 +56,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 # The copyright file Debian wants of every package, in its machine-readable
 # format: the program's licence, and the voice's credit and licence taken
-# from resources/sounds/CREDITS itself, so the two never part.  A licence's
+# from resources/sounds/CREDITS itself, so the two always agree.  A licence's
 # text is indented by one space, with "." for its empty lines; the voice's
 # notice keeps the DOS line ends of the file it was copied from, which go.
 file(READ ${PROJECT_SOURCE_DIR}/resources/sounds/CREDITS TORVELIN_VOICE_CREDITS)
