@@ -4,6 +4,7 @@
 #include "pictures/Artwork.h"
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
+#include "ui/SayEachKanaKey.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
@@ -68,6 +69,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    addSayEachKanaKey(this);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 #include "modes/ClassicModeUnt.h"
 
 #include "kana/GenLibsUnt.h"
+#include "kana/KanaSounds.h"
 #include "modes/PlayTimeBox.h"
 #include "pictures/Artwork.h"
 #include "pictures/KanaPictures.h"
@@ -14,6 +15,8 @@
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
+#include "ui/SpeakingPicture.h"
+#include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
@@ -137,6 +140,9 @@ void TClassicModeFrm::buildLayout()
 {
     m_iraImg = addFramedPicture(this, HiraPicture);
     m_kataImg = addFramedPicture(this, KataPicture);
+    // Either picture says the card, also where its script is not ticked.
+    for (ImageControl *picture : {m_iraImg, m_kataImg})
+        new SpeakingPicture(picture, [this](QPoint) { return kanaClip(m_shownCard); }, tr("Click to hear it"));
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Edit"));
@@ -279,6 +285,7 @@ void TClassicModeFrm::armTimer()
 
 void TClassicModeFrm::HideAll()
 {
+    m_shownCard = 0;
     showEmpty(m_iraImg);
     showEmpty(m_kataImg);
 }
@@ -331,6 +338,7 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 {
     m_edit->clear();
     ApplyHiraka(card.number);
+    m_shownCard = card.number;
     m_gauge->setMinimum(1);
     m_gauge->setProgress(1);
     m_gauge->setMaximum(card.gaugeMaximum());
@@ -339,6 +347,7 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
 {
     m_edit->setText(romajiText(KanaRomaji, card.number - 1));
+    Speech::instance().sayIfEachKana(kanaClip(card.number));
 }
 
 void TClassicModeFrm::blankCard()

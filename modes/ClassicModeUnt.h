@@ -17,7 +17,7 @@ class QTimer;
 // Classic Mode, the timed flash-card quiz: after Play a card comes every
 // q + 2 seconds showing the hiragana and katakana of a random kana; a gauge
 // fills for the play time q, then the romaji is revealed.  Stop blanks the
-// card at once.
+// card at once.  A click on either picture says the card's kana.
 //
 // The timing lives in CardSchedule, whose every call replies what to show;
 // the window shows it and keeps one single-shot timer, TGioco, armed for the
@@ -76,4 +76,7 @@ private:
     QTimer *m_gioco = nullptr;
     QCheckBox *m_chkKata = nullptr;
     QCheckBox *m_chkHira = nullptr;
+    // The catalogue number of the card on show, which a click on a picture
+    // says; 0 while the pictures are blank.
+    int m_shownCard = 0;
 };

@@ -33,7 +33,8 @@ QString keyName(QKeyCombination key)
 // answer.
 bool isDrillKey(const QKeyEvent &event)
 {
-    if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey)
+    if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey
+        || event.keyCombination() == DrillKeyboard::ListenKey)
         return true;
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
@@ -64,6 +65,8 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {drill.hintOffered ? Action::Hint : Action::Refuse, {}, {}};
     if (event.keyCombination() == ReviewKey)
         return {Action::Review, {}, {}};
+    if (event.keyCombination() == ListenKey)
+        return {drill.question ? Action::Listen : Action::Refuse, {}, {}};
     return type(event, drill);
 }
 
@@ -135,4 +138,9 @@ QStringList DrillKeyboard::startKeyNames()
 QStringList DrillKeyboard::hintKeyNames()
 {
     return {QString(HintCharacter), keyName(HintKeys[0])};
+}
+
+QString DrillKeyboard::listenKeyName()
+{
+    return keyName(ListenKey);
 }

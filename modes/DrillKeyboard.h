@@ -9,7 +9,8 @@
 
 class QKeyEvent;
 
-// The keys of a drill window: Start's, the hint's and the review's own keys,
+// The keys of a drill window: Start's, the hint's, the review's and the
+// listening's own keys,
 // and the romaji typed as an answer (the rules are TypedAnswer's).  It touches no
 // widget: the window tells it what it shows when a key comes, and acts on
 // the reply.
@@ -30,6 +31,7 @@ public:
         Start,   // press Start
         Hint,    // press the hint button
         Review,  // open the run's review
+        Listen,  // say the kana on display
         Refuse,  // the key cannot be taken: beep
         Raise,   // the typed letters changed: raise the buttons in `raised`
         Answer,  // raise as for Raise, then click the button `answer`
@@ -49,6 +51,9 @@ public:
     // The run's review's key: no romaji letter, so it never goes into a
     // typed answer.
     static constexpr QKeyCombination ReviewKey{Qt::Key_F2};
+    // The key that says the kana on display, as a click on its picture
+    // does: F3, next to the review's, and no romaji letter either.
+    static constexpr QKeyCombination ListenKey{Qt::Key_F3};
 
     Reply press(const QKeyEvent &event, const Drill &drill);
     // A new kana, or a row ticked or unticked: the letters typed so far may
@@ -61,6 +66,8 @@ public:
     // The names a tooltip gives Start's keys and the hint's, two of each.
     static QStringList startKeyNames();
     static QStringList hintKeyNames();
+    // The name a tooltip gives the listening key.
+    static QString listenKeyName();
 
 private:
     Reply type(const QKeyEvent &event, const Drill &drill);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
+#include "kana/KanaSounds.h"
 #include "modes/DrillReviewFrm.h"
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
@@ -9,6 +10,8 @@
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
+#include "ui/SpeakingPicture.h"
+#include "ui/Speech.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
@@ -16,12 +19,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
+#include <QToolTip>
 
 namespace {
 
@@ -136,6 +143,11 @@ QString TSimpleDrillFrm::hintDescription()
     return tr("the right answer");
 }
 
+QString TSimpleDrillFrm::typingNote()
+{
+    return tr("Type the romaji, or click its button");
+}
+
 void TSimpleDrillFrm::buildLeftColumn()
 {
     auto *title = new ShadowLabel(text(m_twin.title.text), this);
@@ -163,6 +175,11 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_picture->setObjectName(text(m_twin.pictureName));
     m_picture->setGeometry(m_twin.pictureGeometry);
     m_picture->setStretch(true);
+    m_speaker = new SpeakingPicture(
+            m_picture, [this](QPoint) { return shownClip(); },
+            tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
+    m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), typingNote()});
+    connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
 
     auto *counterFrame = new Bevel(Bevel::Shape::Box, this);
     counterFrame->setObjectName(QStringLiteral("Bevel1"));
@@ -252,6 +269,10 @@ void TSimpleDrillFrm::buildRightColumn()
         const int x = i == KiIndex ? KiLeft : ButtonLeft + RowPitch * entry.column;
         button->setGeometry(x, ButtonTop + RowPitch * entry.row, ButtonSize, ButtonSize);
         connect(button, &FlatButton::clicked, this, [this, button] { ButtonClick(button); });
+        // Its tooltip comes from the window (eventFilter), not setToolTip:
+        // a screen reader would read a tooltip as the button's description,
+        // which tells only which button the hint marked.
+        button->installEventFilter(this);
         m_buttons[i] = button;
     }
     colourAnswers();
@@ -391,6 +412,8 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
         break;
     case DrillState::Verdict::Right:
         showCount(m_right, RightCounter, m_state.RightCount());
+        // The kana just answered, before the next one replaces it.
+        Speech::instance().sayIfEachKana(shownClip());
         NextKana();
         break;
     case DrillState::Verdict::Wrong:
@@ -433,9 +456,33 @@ void TSimpleDrillFrm::TakeHintClick()
     target->setAccessibleDescription(hintDescription());
 }
 
+QString TSimpleDrillFrm::shownClip() const
+{
+    return m_state.hasQuestion() ? kanaClip(m_state.TargetIdx() + 1) : QString();
+}
+
+void TSimpleDrillFrm::hintByListening()
+{
+    // The kana heard is the one on display: a right answer has always
+    // drawn the next one before the learner can ask again.
+    if (m_state.takeHint())
+        showCount(m_hint, HintCounter, m_state.HintCount());
+}
+
 void TSimpleDrillFrm::openReview()
 {
     TDrillReviewFrm::showFor(this, m_state, m_twin.script, text(m_twin.title.text));
+}
+
+bool TSimpleDrillFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip
+        && std::find(m_buttons.cbegin(), m_buttons.cend(), watched) != m_buttons.cend()) {
+        auto *button = static_cast<FlatButton *>(watched);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), typingNote(), button);
+        return true;
+    }
+    return TFormWallPapered::eventFilter(watched, event);
 }
 
 void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
@@ -467,6 +514,9 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         break;
     case DrillKeyboard::Action::Review:
         openReview();
+        break;
+    case DrillKeyboard::Action::Listen:
+        m_speaker->sayAt(m_picture->rect().center());
         break;
     case DrillKeyboard::Action::Refuse:
         QApplication::beep();

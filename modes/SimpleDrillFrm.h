@@ -16,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class SpeakingPicture;
 
 // The recognition drill window both twins are made of: the picture of the
 // kana to recognise with the counters, the clock, Start, Exit and the hint
@@ -27,8 +28,9 @@ class QTimer;
 // control holds the focus; the buttons the letters point at stand raised,
 // and a typed answer is a click on its button.  The hint and Start have keys
 // of their own, and so has the run's review (TDrillReviewFrm), which the
-// Wrong and Hint counters open too.  Which key does what is DrillKeyboard's;
-// the window does it.
+// Wrong and Hint counters open too.  A click on the picture, or its key,
+// says the kana, which counts as the hint.  Which key does what is
+// DrillKeyboard's; the window does it.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     static QString noRowPrompt();
     // What a screen reader hears about the button a hint marks red.
     static QString hintDescription();
+    // What the tooltips of the picture and the answer buttons say of typing.
+    static QString typingNote();
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
@@ -52,6 +56,7 @@ protected:
     void lookChanged() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLeftColumn();
@@ -65,6 +70,9 @@ private:
     void ButtonClick(FlatButton *sender);
     void CBClick(int row);
     void openReview();
+    // The clip of the kana on display; empty with none.
+    QString shownClip() const;
+    void hintByListening();
 
     void BuildPool();
     void NextKana();
@@ -85,6 +93,7 @@ private:
 
     QLabel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;
+    SpeakingPicture *m_speaker = nullptr;
     QLabel *m_wrong = nullptr;
     QLabel *m_hint = nullptr;
     QLabel *m_right = nullptr;

@@ -72,8 +72,8 @@ bool DrillState::takeHint()
 {
     if (!m_hasQuestion)
         return false;
-    ++m_hintCount;
-    m_record.hintTaken();
+    if (m_record.hintTaken())
+        ++m_hintCount;
     return true;
 }
 

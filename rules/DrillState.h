@@ -64,8 +64,10 @@ public:
     // Judges a click on the answer button with the caption text and counts it.
     Verdict answer(QStringView text);
 
-    // Counts a hint for the kana on display; false (nothing counted) when no
-    // kana is on display.
+    // Counts a hint for the kana on display, once for its appearance
+    // whichever way it is asked for: the hint button, or listening to the
+    // kana, which gives its romaji away as surely.  False (nothing counted)
+    // when no kana is on display.
     bool takeHint();
 
     // Every answer and hint since Start, as the review shows them.

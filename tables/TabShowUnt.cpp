@@ -2,6 +2,8 @@
 #include "tables/TabShowUnt.h"
 
 #include "pictures/NamedBitmaps.h"
+#include "pictures/TableCells.h"
+#include "ui/SpeakingPicture.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
@@ -87,8 +89,24 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
                               tr("The %1 table could not be loaded.").arg(title));
         return nullptr;
     }
+    window->speakCells(TableCells::of(bitmapName));
     centreOnScreen(window.get());
     return window.release();
+}
+
+void TTabShow::speakCells(const QList<TableCell> &cells)
+{
+    // Maximised, the window repeats its picture, and each repetition speaks
+    // as the first does.
+    const QSize tile = WallPaper().deviceIndependentSize().toSize();
+    if (cells.isEmpty() || tile.isEmpty())
+        return;
+    new SpeakingPicture(
+            this,
+            [cells, tile](QPoint pos) {
+                return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
+            },
+            tr("Click a kana to hear it"), SpeakingPicture::Pointer::OverKana);
 }
 
 TTabShow::PictureLoader TTabShow::setPictureLoader(PictureLoader loader)

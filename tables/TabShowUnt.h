@@ -4,15 +4,19 @@
 #include "ui/FormWPed.h"
 
 #include <QImage>
+#include <QList>
 #include <QStringView>
 
 #include <functional>
 #include <optional>
 
+struct TableCell;
+
 // The table window: one reference picture (the hiragana, katakana or dakuon
 // table) as the window's wallpaper, in a window whose client area is exactly
 // the picture's size, centred on the desktop.  It has no controls; the user
-// closes it with its caption buttons.  Maximised, it shows the picture
+// closes it with its caption buttons.  A click on a kana of the table says
+// it.  Maximised, it shows the picture
 // repeated, as every wallpapered window tiles its bitmap.
 class TTabShow : public TFormWallPapered
 {
@@ -32,4 +36,8 @@ public:
     // replaces; an empty function puts loadNamedBitmap back.
     using PictureLoader = std::function<std::optional<QImage>(QStringView)>;
     static PictureLoader setPictureLoader(PictureLoader loader);
+
+private:
+    // Makes a click on each cell say its kana.
+    void speakCells(const QList<TableCell> &cells);
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeVoice.h"
 #include "kana/GenLibsUnt.h"
+#include "kana/KanaSounds.h"
 #include "modes/ClassicModeUnt.h"
 #include "pictures/NamedBitmaps.h"
 #include "rules/KanaRandom.h"
@@ -138,6 +140,10 @@ private Q_SLOTS:
     void stopDuringFillBlanksAtOnce();
     void closeDuringFillClosesAtOnce();
     void staysResponsiveDuringFill();
+
+    void picturesSayTheCard();
+    void eachKanaIsSaidAtTheReveal_data();
+    void eachKanaIsSaidAtTheReveal();
 
     void oneSecondGaugeShowsNinths();
     void gaugeRange_data();
@@ -616,6 +622,62 @@ void TestClassicMode::gaugePainting()
         QVERIFY(countPixels(shot, barPart, false) > 0);
     if (percent < 100)
         QVERIFY(countPixels(shot, restPart, true) > 0);
+}
+
+void TestClassicMode::picturesSayTheCard()
+{
+    FakeVoice voice;
+    Fixture f;
+    const auto clickBoth = [&] {
+        QTest::mouseClick(f.iraImg(), Qt::LeftButton);
+        QTest::mouseClick(f.kataImg(), Qt::LeftButton);
+    };
+    // Blank before Play: nothing to say.
+    clickBoth();
+    QVERIFY(voice.player.played.isEmpty());
+
+    seedForCard(12);
+    f.firstCard();
+    clickBoth();
+    QCOMPARE(voice.player.played, QStringList(2, kanaClip(12)));
+    // Its script unticked, a picture still says the card: the learner asks.
+    f.get<QCheckBox>("ChkHira")->setChecked(false);
+    seedForCard(6);
+    f.fireAt(4000);
+    QCOMPARE(f.window->card().number, 6);
+    QTest::mouseClick(f.iraImg(), Qt::LeftButton);
+    QCOMPARE(voice.player.played.last(), kanaClip(6));
+
+    // Stopped, the pictures are blank again.
+    f.click("BStop");
+    voice.player.played.clear();
+    clickBoth();
+    QVERIFY(voice.player.played.isEmpty());
+}
+
+void TestClassicMode::eachKanaIsSaidAtTheReveal_data()
+{
+    QTest::addColumn<bool>("eachKana");
+    QTest::newRow("say each kana on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestClassicMode::eachKanaIsSaidAtTheReveal()
+{
+    QFETCH(bool, eachKana);
+    FakeVoice voice;
+    Speech::instance().setSaysEachKana(eachKana);
+    Fixture f;
+    seedForCard(46);
+    f.firstCard();
+    // Not when the card comes, nor while the gauge fills: the sound would
+    // give the romaji away.
+    f.fireAt(1500);
+    QVERIFY(voice.player.played.isEmpty());
+    f.fireAt(2000);
+    QCOMPARE(voice.player.played, eachKana ? QStringList{kanaClip(46)} : QStringList());
+    f.fireAt(4000);
+    QCOMPARE(voice.player.played.size(), eachKana ? 1 : 0);
 }
 
 QTEST_MAIN(TestClassicMode)

@@ -272,10 +272,18 @@ void TestDrillState::hintsCount()
 
     QVERIFY(state.takeHint());
     QCOMPARE(state.HintCount(), 1);
+    // Asked for again, by the button after listening or the other way
+    // round, the same kana counts one hint; a wrong answer between changes
+    // nothing.
+    QVERIFY(state.takeHint());
+    QCOMPARE(state.answer(u"zz"), DrillState::Verdict::Wrong);
+    QVERIFY(state.takeHint());
+    QCOMPARE(state.HintCount(), 1);
+    QCOMPARE(state.record().hinted().size(), 1);
     // A hint neither answers nor moves on.
     QCOMPARE(state.TargetIdx(), target);
     QCOMPARE(state.RightCount(), 0);
-    QCOMPARE(state.WrongCount(), 0);
+    QCOMPARE(state.WrongCount(), 1);
 
     QVERIFY(state.NextKana());
     QVERIFY(state.takeHint());

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeVoice.h"
+#include "kana/KanaSounds.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "pictures/KanaPictures.h"
@@ -14,13 +16,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QToolTip>
 
 #include <cmath>
 #include <functional>
@@ -313,6 +318,15 @@ private Q_SLOTS:
     void startWithNoRowTicked();
 
     void twinsKeepSeparateState();
+
+    void listeningIsTheHint_data();
+    void listeningIsTheHint();
+    void nothingToHearBeforeStart_data();
+    void nothingToHearBeforeStart();
+    void eachKanaIsSaidWhenAnsweredRight_data();
+    void eachKanaIsSaidWhenAnsweredRight();
+    void toolTipsTellOfTyping_data();
+    void toolTipsTellOfTyping();
 
 private:
     ManualClock m_clock;
@@ -1089,6 +1103,165 @@ void TestDrillWindows::twinsKeepSeparateState()
     QCOMPARE(kata.WrongCount(), 1);
     QCOMPARE(hira.RightCount(), 1);
     QCOMPARE(hira.WrongCount(), 2);
+}
+
+void TestDrillWindows::listeningIsTheHint_data()
+{
+    QTest::addColumn<Twin>("twin");
+    // Steps: a click on the picture, its key, the hint button, a wrong and
+    // a right answer.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("hints");
+    for (Twin twin : Twins) {
+        const auto row = [twin](const char *name, const char *steps, int hints) {
+            QTest::addRow("%s, %s", twinName(twin), name) << twin << QString::fromLatin1(steps) << hints;
+        };
+        row("a click", "click", 1);
+        row("the key", "key", 1);
+        row("twice", "click key", 1);
+        row("then the hint button", "click hint", 1);
+        row("after the hint button", "hint key", 1);
+        row("after a wrong answer", "wrong click", 1);
+        row("before and after a wrong answer", "click wrong key", 1);
+        row("each of two kana", "click right click", 2);
+        row("the next kana only", "right key", 1);
+    }
+}
+
+void TestDrillWindows::listeningIsTheHint()
+{
+    QFETCH(Twin, twin);
+    QFETCH(QString, steps);
+    QFETCH(int, hints);
+    FakeVoice voice;
+    Drill drill(twin);
+    QVERIFY(drill.shown());
+    drill.click(drill.start());
+    BoxAnswerer answerer([] { return QString(); }, [] { return true; });
+
+    QStringList heard;
+    for (const QString &step : steps.split(u' ')) {
+        const int shown = drill.state().TargetIdx();
+        if (step == u"click") {
+            QTest::mouseClick(drill.picture(), Qt::LeftButton);
+            heard.append(kanaClip(shown + 1));
+        } else if (step == u"key") {
+            QTest::keyClick(drill.window(), Qt::Key_F3);
+            heard.append(kanaClip(shown + 1));
+        } else if (step == u"hint") {
+            drill.click(drill.hint());
+        } else if (step == u"wrong") {
+            drill.click(drill.answerButton((shown + 1) % KanaCount));
+        } else {
+            drill.clickTarget();
+        }
+    }
+    QCOMPARE(voice.player.played, heard);
+    QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: %1").arg(hints));
+    int hinted = 0;
+    for (const DrillRecord::Hinted &kana : drill.state().record().hinted())
+        hinted += kana.times;
+    QCOMPARE(hinted, hints);
+}
+
+void TestDrillWindows::nothingToHearBeforeStart_data()
+{
+    addTwinRows();
+}
+
+void TestDrillWindows::nothingToHearBeforeStart()
+{
+    QFETCH(Twin, twin);
+    FakeVoice voice;
+    Drill drill(twin);
+    QVERIFY(drill.shown());
+    QSignalSpy refused(drill.window(), &TSimpleDrillFrm::keyRefused);
+
+    // No kana on display: the key is refused as the hint's is, the click
+    // says nothing, and nothing counts.
+    QTest::mouseClick(drill.picture(), Qt::LeftButton);
+    QTest::keyClick(drill.window(), Qt::Key_F3);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(voice.player.played.isEmpty());
+    QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 0"));
+}
+
+void TestDrillWindows::eachKanaIsSaidWhenAnsweredRight_data()
+{
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<bool>("eachKana");
+    for (Twin twin : Twins) {
+        QTest::addRow("%s, say each kana on", twinName(twin)) << twin << true;
+        QTest::addRow("%s, off", twinName(twin)) << twin << false;
+    }
+}
+
+void TestDrillWindows::eachKanaIsSaidWhenAnsweredRight()
+{
+    QFETCH(Twin, twin);
+    QFETCH(bool, eachKana);
+    FakeVoice voice;
+    Speech::instance().setSaysEachKana(eachKana);
+    Drill drill(twin);
+    QVERIFY(drill.shown());
+    drill.click(drill.start());
+
+    // Wrong answers say nothing; each right one says the kana answered, and
+    // hearing it gives no hint away: it is no longer on display.
+    QStringList said;
+    for (int k = 0; k < 3; ++k) {
+        const int shown = drill.state().TargetIdx();
+        drill.click(drill.answerButton((shown + 1) % KanaCount));
+        QCOMPARE(voice.player.played, said);
+        drill.clickTarget();
+        if (eachKana)
+            said.append(kanaClip(shown + 1));
+        QCOMPARE(voice.player.played, said);
+    }
+    QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 0"));
+}
+
+void TestDrillWindows::toolTipsTellOfTyping_data()
+{
+    addTwinRows();
+}
+
+void TestDrillWindows::toolTipsTellOfTyping()
+{
+    QFETCH(Twin, twin);
+    FakeVoice voice;
+    Drill drill(twin);
+    QVERIFY(drill.shown());
+    const auto toolTipAt = [&](QWidget *widget) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Every answer button, those of an unticked row too.
+    const QString typing = QStringLiteral("Type the romaji, or click its button");
+    drill.click(drill.rowBox(2));
+    QVERIFY(!drill.answerButton(12)->isEnabled());
+    for (int i = 0; i < KanaCount; ++i)
+        QCOMPARE(toolTipAt(drill.answerButton(i)), typing);
+    const QString picture = toolTipAt(drill.picture());
+    QVERIFY2(picture.startsWith(QStringLiteral("Click or press F3 to hear it (F4: say each kana is off)")),
+             qPrintable(picture));
+    QVERIFY(picture.contains(QStringLiteral("counts as the hint")));
+    QVERIFY(picture.contains(typing));
+
+    // The hint button is disabled until Start, and tells its keys all the
+    // same when the pointer rests on it, as a user's pointer comes.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!drill.hint()->isEnabled());
+    drill.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill.window()));
+    QTest::mouseMove(drill.window(), drill.hint()->geometry().center() + QPoint(3, 0));
+    QTest::mouseMove(drill.window(), drill.hint()->geometry().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Key: ? or F1"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestDrillWindows)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeVoice.h"
 #include "app/MainUnit.h"
+#include "kana/KanaSounds.h"
 #include "modes/DrillReviewFrm.h"
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
@@ -151,6 +153,7 @@ private Q_SLOTS:
     void tablesMenuFromKeys();
     void clicksMoveNoFocus();
 
+    void listenKey();
     void typedAnswers_data();
     void typedAnswers();
     void typingBeforeStart();
@@ -642,6 +645,30 @@ void TestKeyboard::reviewKey()
     QCOMPARE(key, QStringLiteral("F2"));
     for (const char *counter : {"Wrong", "Hint"})
         QVERIFY(drill.child<QLabel>(QLatin1StringView(counter))->toolTip().contains(key));
+}
+
+// The drill's listening key says the kana shown from whichever control has
+// the focus, in the middle of a typed answer too, which it neither gives nor
+// forgets; held, it says the kana once.
+void TestKeyboard::listenKey()
+{
+    FakeVoice voice;
+    Drill drill;
+    QVERIFY(drill.shown());
+    QVERIFY(drill.startWith(QStringLiteral("ka")));
+    QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
+    type(drill.window(), QStringLiteral("k"));
+    QWidget *focus = drill.window()->focusWidget();
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(focus ? focus : drill.window(), &f3);
+    }
+    QCOMPARE(voice.player.played, QStringList{kanaClip(6)});
+    QCOMPARE(drill.window()->typedText(), QStringLiteral("k"));
+    QCOMPARE(refusals.size(), 0);
+    type(drill.window(), QStringLiteral("a"));
+    QCOMPARE(drill.state().RightCount(), 1);
+    QCOMPARE(drill.state().HintCount(), 1);
 }
 
 void TestKeyboard::classicModeKeys()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWPed.h"
 
+#include "ui/SayEachKanaKey.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -15,6 +17,7 @@ TFormWallPapered::TFormWallPapered(QWidget *parent)
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(false);
+    addSayEachKanaKey(this);
 }
 
 TFormWallPapered::~TFormWallPapered() = default;

@@ -17,6 +17,8 @@
 // before its child controls are drawn.  Transparent controls on top let the
 // wallpaper show through.
 //
+// Each has the key that turns "say each kana" on and off (ui/SayEachKanaKey.h).
+//
 // The windows are dialogs so that a command can show them modally with exec();
 // a window that is not given a parent (the main window) is an ordinary
 // top-level window.  Where a window opens and how large is no matter of its

@@ -4,6 +4,7 @@
 #include "modes/SimpleDrillFrm.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
+#include "ui/SpeakingPicture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +103,10 @@ void DrillOracle::windowLaunched(TSimpleDrillFrm *drill)
             [this, twin] { started(twin); });
     connect(child<QPushButton>(drill, QLatin1StringView("TakeHint")), &QPushButton::clicked, this,
             [this, twin] { hinted(twin); });
+    if (auto *speaker = drill->findChild<SpeakingPicture *>())
+        connect(speaker, &SpeakingPicture::said, this, [this, twin](const QString &clip) { heard(twin, clip); });
+    else
+        expect(false, QStringLiteral("the %1 drill's picture does not speak").arg(twinName(twin)));
 }
 
 void DrillOracle::answered(int twin, FlatButton *button)
@@ -156,14 +161,38 @@ void DrillOracle::hinted(int twin)
     if (!seen.window || !seen.window->isVisible() || !m_wrong.isEmpty())
         return;
     if (seen.kana) {
-        ++seen.hint;
-        ++m_tally.hints;
+        countHint(seen);
         seen.red = {*seen.kana};
         seen.hintEnabled = false;
     }
     expectShown(twin, seen);
     if (!m_wrong.isEmpty())
         m_wrong = QStringLiteral("after a hint with %1 on display: %2").arg(kanaName(seen.kana), m_wrong);
+}
+
+void DrillOracle::heard(int twin, const QString &clip)
+{
+    Seen &seen = m_seen[twin];
+    if (!seen.window || !seen.window->isVisible() || !m_wrong.isEmpty())
+        return;
+    expect(seen.kana.has_value(), QStringLiteral("the %1 drill said %2 with no kana on display").arg(twinName(twin), clip));
+    if (seen.kana) {
+        const QString kana = QStringLiteral(":/sounds/%1.wav").arg(KanaFacts::drillRomaji(*seen.kana));
+        expect(clip == kana, QStringLiteral("the %1 drill said %2, not %3").arg(twinName(twin), clip, kana));
+        countHint(seen);
+    }
+    expectShown(twin, seen);
+    if (!m_wrong.isEmpty())
+        m_wrong = QStringLiteral("after hearing %1 on display: %2").arg(kanaName(seen.kana), m_wrong);
+}
+
+void DrillOracle::countHint(Seen &seen)
+{
+    if (seen.hinted)
+        return;
+    seen.hinted = true;
+    ++seen.hint;
+    ++m_tally.hints;
 }
 
 void DrillOracle::expectDraw(int twin, Seen &seen, const QString &after)
@@ -182,6 +211,7 @@ void DrillOracle::expectDraw(int twin, Seen &seen, const QString &after)
     seen.pictureKey = key;
     seen.red.clear();
     seen.hintEnabled = true;
+    seen.hinted = false;
 }
 
 void DrillOracle::expectCounts(int twin, const Seen &seen)

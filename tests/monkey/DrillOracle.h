@@ -26,6 +26,8 @@ class TSimpleDrillFrm;
 //   the kana;
 // - with no kana on display an answer counts nothing;
 // - a hint adds one to Hint and turns the kana's button red, and no other;
+// - hearing the kana (a click on its picture, or its key) says that kana and
+//   is its hint too, turning nothing red; the two count one hint a kana;
 // - Start zeroes the counts and draws;
 // - nothing else moves a count, draws or colours a button: a disabled
 //   button, a row box, a key that presses no button.
@@ -71,11 +73,15 @@ private:
         qint64 pictureKey = 0;
         QSet<int> red;
         bool hintEnabled = false;
+        bool hinted = false; // the kana on display was hinted or heard
     };
 
     void answered(int twin, FlatButton *button);
     void started(int twin);
     void hinted(int twin);
+    void heard(int twin, const QString &clip);
+    // Counts the hint of the kana on display, once.
+    void countHint(Seen &seen);
 
     // After a draw: the kana now shown, which must come from the ticked rows.
     void expectDraw(int twin, Seen &seen, const QString &after);
