@@ -134,6 +134,12 @@ bench_table() {
         "$(bench_verdict "${drift:--}" "<" 25)"
     bench_torvelin_row "First card after Play, late by (ms)" "${first:--}" - -
 
+    # The voice, cold in a fresh process and warm after its first request.
+    bench_torvelin_row "Kana said, cold: request to first sample in the sink (ms)" \
+        "$(bench_cell "$o/voice.cold" delay_ms 1 1)" - -
+    bench_torvelin_row "Kana said, warm: request to first sample in the sink (ms)" \
+        "$(bench_cell "$o/voice.warm" delay_ms 1 1)" - -
+
     # Paint cost, with the plain widget of the main window's size beside the
     # main window.
     local window floor_paint paint
@@ -150,4 +156,5 @@ bench_table() {
     echo "Ratios are medians of the ratios taken run by run (minimum-maximum in brackets)."
     echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
     echo "kanatest reports no paint, so its start-up and CPU time are to its first window mapped."
+    echo "Kana said: Speech::instance().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice plugin and Qt Multimedia loaded, the server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]})."
 }

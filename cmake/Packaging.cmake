@@ -43,13 +43,28 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# dpkg-shlibdeps turns every library the executable links into a dependency
-# on the package that ships it.  Qt's platform plugins are loaded at run time
-# instead of linked; Debian ships the X11 one in libqt6gui6, which the
-# executable links, so the list needs nothing added by hand.
+# dpkg-shlibdeps turns every library the executable and the voice plugin
+# (lib/torvelin) link into a dependency on the package that ships it: the
+# plugin brings libqt6multimedia6, which the program loads with it at its
+# first sound.  Qt's platform plugins are loaded at run time instead of
+# linked; Debian ships the X11 one in libqt6gui6, which the executable
+# links, so the list needs nothing added by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # On a Wayland desktop Qt needs its Wayland platform plugin, which Debian
 # ships apart; without it the program still runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+# The copyright file Debian wants of every package, in its machine-readable
+# format: the program's licence, and the voice's credit and licence taken
+# from resources/sounds/CREDITS itself, so the two always agree.  A licence's
+# text is indented by one space, with "." for its empty lines; the voice's
+# notice keeps the DOS line ends of the file it was copied from, which go.
+file(READ ${PROJECT_SOURCE_DIR}/resources/sounds/CREDITS TORVELIN_VOICE_CREDITS)
+string(REPLACE "\r" "" TORVELIN_VOICE_CREDITS "${TORVELIN_VOICE_CREDITS}")
+string(STRIP "${TORVELIN_VOICE_CREDITS}" TORVELIN_VOICE_CREDITS)
+string(REPLACE "\n\n" "\n.\n" TORVELIN_VOICE_CREDITS "${TORVELIN_VOICE_CREDITS}")
+string(REPLACE "\n" "\n " TORVELIN_VOICE_CREDITS " ${TORVELIN_VOICE_CREDITS}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/torvelin)
 
 include(CPack)

@@ -28,12 +28,19 @@ expect_field Section education
 expect_field Maintainer "The Torvelin developers <torvelin@example.org>"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "the package has no long description"
 
+# The voice's library comes with the package itself, not by chance through
+# another package that happens to bring it in (the library check below would
+# take either).
+grep -qE '(^|, )libqt6multimedia6( |,|$)' <<<"$(field Depends)" \
+    || fail "the package's Depends ($(field Depends)) do not name libqt6multimedia6"
+
 # Exactly what a user's system receives: nothing from the build (the
 # artwork tool, the tests) may slip in.
 expected_files=$(
     echo ./usr/bin/torvelin
     echo ./usr/lib/torvelin/torvelin-voice.so
     echo ./usr/share/applications/torvelin.desktop
+    echo ./usr/share/doc/torvelin/copyright
     echo ./usr/share/metainfo/org.example.torvelin.metainfo.xml
     for size in 16 22 24 32 48 64 128 256; do
         echo "./usr/share/icons/hicolor/${size}x$size/apps/torvelin.png"
@@ -44,6 +51,42 @@ files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }')
 
 root=$STAGE/root
 dpkg-deb --extract "$deb" "$root"
+
+# The copyright file, in Debian's machine-readable format: every Files
+# stanza has its Copyright and a License whose text stands in a paragraph
+# of its own; the program is under the GPL, and the clips under the voice's
+# licence, with the voice's credit and licence word for word as
+# resources/sounds/CREDITS gives them.
+copyright=$root/usr/share/doc/torvelin/copyright
+[ -f "$copyright" ] || fail "the package has no usr/share/doc/torvelin/copyright"
+[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "the copyright file does not declare the machine-readable format: $(head -n 1 "$copyright")"
+# Prints "files|copyright|licence" for each Files stanza, and "licence|text"
+# lines for the stand-alone License paragraphs' first lines.
+stanzas=$(awk -v RS= '
+    /^Files:/ {
+        files = $0; sub(/^Files: */, "", files); sub(/\n.*/, "", files)
+        copyright = match($0, /\nCopyright: [^\n]+/) ? substr($0, RSTART + 12, RLENGTH - 12) : ""
+        licence = match($0, /\nLicense: [^\n]+/) ? substr($0, RSTART + 10, RLENGTH - 10) : ""
+        print "files|" files "|" copyright "|" licence
+    }
+    /^License:/ { name = $0; sub(/^License: */, "", name); sub(/\n.*/, "", name); print "licence|" name }
+    ' "$copyright")
+licence_of() { awk -F'|' -v f="$1" '$1 == "files" && $2 == f { print $4 }' <<<"$stanzas"; }
+while IFS='|' read -r _ files holder licence; do
+    [ -n "$holder" ] && [ -n "$licence" ] || fail "the copyright file's stanza for '$files' lacks its Copyright or License"
+    grep -qx "licence|$licence" <<<"$stanzas" || fail "the copyright file gives no text of the licence '$licence'"
+done < <(grep '^files|' <<<"$stanzas")
+[ "$(licence_of '*')" = GPL-3+ ] || fail "the copyright file puts the program under '$(licence_of '*')', not GPL-3+"
+[ "$(licence_of 'resources/sounds/*.wav')" = CC-BY-3.0 ] \
+    || fail "the copyright file puts the clips under '$(licence_of 'resources/sounds/*.wav')', not CC-BY-3.0"
+voice_licence=$(awk -v RS= '/^License: CC-BY-3.0\n/' "$copyright" | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//')
+credits=$(dirname "$0")/../../resources/sounds/CREDITS
+[ "$voice_licence" = "$(tr -d '\r' <"$credits")" ] \
+    || fail "the copyright file's CC-BY-3.0 text is not resources/sounds/CREDITS:$(diff <(echo "$voice_licence") <(tr -d '\r' <"$credits"))"
+grep -q 'HTS Voice "Mei"' <<<"$voice_licence" && grep -q 'Nagoya Institute of Technology' <<<"$voice_licence" \
+    && grep -q 'Creative Commons Attribution 3.0' <<<"$voice_licence" \
+    || fail "the copyright file lacks the voice's credit or licence"
 exe=$root/usr/bin/torvelin
 # The voice plugin, which the program loads the first time it speaks: it
 # links Qt Multimedia, which the executable does not.

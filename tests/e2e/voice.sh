@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The kana's voice, heard from outside.  The real program runs against a
+# PulseAudio server of the test's own whose one sink plays to nowhere; what
+# the sink plays is recorded from its monitor, at the clips' own format, and
+# compared with the committed clips (torvelin-clipmatch: normalised
+# cross-correlation of a clip slid over the recording).
+#
+# Start-up says nothing.  In Search, "ka" typed and its hiragana clicked is
+# heard as the clip of ka and not as that of shi; "shi" and its katakana the
+# other way round.  Then the same clicks with no sound server at all: the
+# program goes on answering, writes nothing and closes cleanly.
+#
+#   voice.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/soundserver.sh"
+
+exe=$1
+clipmatch=$2
+xclose=$3
+sounds=$4
+[ -x "$clipmatch" ] || e2e_fail "no torvelin-clipmatch at $clipmatch"
+[ -x "$xclose" ] || e2e_fail "no torvelin-xclose at $xclose"
+[ -r "$sounds/ka.wav" ] && [ -r "$sounds/shi.wav" ] || e2e_fail "no clips in $sounds"
+
+# A clip played is heard at nearly 1 whatever the volume; another kana's
+# clip stays far below (0.25 between ka and shi).
+HEARD=0.9
+NOT_HEARD=0.5
+# Digital silence is 0; anything under -40 dBFS counts as nothing said.
+SILENT_PEAK=0.01
+
+trap 'sound_server_stop; e2e_cleanup' EXIT
+
+# The server's files, and the program's home and runtime folder, all the
+# test's own: neither meets the developer's session.
+sound=$E2E_DIR/sound
+rm -rf "$sound"
+sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
+export HOME=$sound/home XDG_RUNTIME_DIR=$sound/runtime
+
+# One figure of torvelin-clipmatch's report on a recording.
+recording_figure() { "$clipmatch" "$1" | awk -v key="$2" '{ for (i = 2; i <= NF; i++) if (index($i, key "=") == 1) print substr($i, length(key) + 2) }'; }
+clip_score() { "$clipmatch" "$1" "$sounds/$2.wav" | awk '$1 == "clip" { print substr($3, 5) }'; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# True once the clip is in the recording and the sink has been silent after
+# it for a fifth of a second, so that none of it spills into what is
+# recorded next.
+heard_and_over() {
+    above "$(clip_score "$1" "$2")" "$HEARD" && above "$(recording_figure "$1" quiet_end)" 0.2
+}
+
+# Waits up to 20 s for heard_and_over.  Every look reads the whole
+# recording, so the time is counted on the clock, not in tries.
+until_heard() {
+    local deadline=$((SECONDS + 20))
+    until heard_and_over "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Clicks a Search picture and waits until the kana has been said.
+expect_said() {
+    local kana=$1 other=$2 x=$3 y=$4 recording=$E2E_DIR/$1.wav score
+    sound_record "$recording" || e2e_fail "$SOUND_SERVER_ERROR"
+    e2e_click "$x" "$y"
+    until_heard "$recording" "$kana" \
+        || e2e_fail "the click did not say $kana: $("$clipmatch" "$recording" "$sounds/$kana.wav" | tr '\n' ' ')"
+    sound_record_stop
+    e2e_log "$kana: $("$clipmatch" "$recording" "$sounds/$kana.wav" "$sounds/$other.wav" | tr '\n' ' ')"
+    score=$(clip_score "$recording" "$kana")
+    above "$score" "$HEARD" || e2e_fail "$kana is heard at only $score in $recording"
+    score=$(clip_score "$recording" "$other")
+    above "$NOT_HEARD" "$score" || e2e_fail "saying $kana sounds like $other ($score) in $recording"
+}
+
+main_origin() { read -r main_x main_y _ <<<"$(e2e_geometry "$E2E_MAIN")"; }
+open_search() {
+    main_origin
+    e2e_click $((main_x + 200 + 44)) $((main_y + 32 + 12))
+    search=$(e2e_wait_window '^Search Mode$')
+    read -r search_x search_y _ <<<"$(e2e_geometry "$search")"
+    # Keys go to the window under the pointer: over the edit, which has the
+    # focus.  The pictures' middles, for the clicks.
+    edit_at=($((search_x + 16 + 20)) $((search_y + 40 + 10)))
+    hiragana_at=($((search_x + 80 + 31)) $((search_y + 8 + 31)))
+    katakana_at=($((search_x + 152 + 32)) $((search_y + 8 + 31)))
+}
+# Types a romaji in place of what the edit holds.
+search_for() {
+    xdotool mousemove --sync "${edit_at[@]}"
+    e2e_key ctrl+a
+    e2e_type "$1"
+}
+
+# --- With a sound server ----------------------------------------------------------
+
+# From before the program starts until its Search window is open.
+sound_record "$E2E_DIR/start-up.wav" || e2e_fail "$SOUND_SERVER_ERROR"
+e2e_start_x
+e2e_start_app "$exe"
+open_search
+sound_record_stop
+peak=$(recording_figure "$E2E_DIR/start-up.wav" peak)
+e2e_log "start-up: $("$clipmatch" "$E2E_DIR/start-up.wav")"
+above "$(recording_figure "$E2E_DIR/start-up.wav" seconds)" 0.5 || e2e_fail "the start-up recording is too short"
+above "$SILENT_PEAK" "$peak" || e2e_fail "start-up played a sound (peak $peak)"
+
+search_for ka
+expect_said ka shi "${hiragana_at[@]}"
+search_for shi
+expect_said shi ka "${katakana_at[@]}"
+
+[ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
+"$xclose" "$search"
+e2e_wait_gone '^Search Mode$'
+"$xclose" "$E2E_MAIN"
+e2e_expect_exit 0
+
+# --- With no sound server -------------------------------------------------------
+
+# The one that was is gone, and the name points where none listens: libpulse
+# neither finds another nor starts one of its own.
+sound_server_stop
+export PULSE_SERVER=unix:$sound/no-sound-server
+e2e_start_app "$exe"
+open_search
+search_for ka
+e2e_click "${hiragana_at[@]}"
+e2e_shot quiet-ka >/dev/null
+search_for shi
+e2e_click "${katakana_at[@]}"
+e2e_shot quiet-shi >/dev/null
+# The window still follows the keys after the clicks...
+hiragana_frame="60x60+$((search_x + 81))+$((search_y + 9))"
+e2e_regions_differ quiet-ka quiet-shi "$hiragana_frame" || e2e_fail "Search did not show shi after the clicks"
+# ... and closes on request, and the main window still opens it.
+"$xclose" "$search"
+e2e_wait_gone '^Search Mode$'
+open_search
+"$xclose" "$search"
+e2e_wait_gone '^Search Mode$'
+"$xclose" "$E2E_MAIN"
+e2e_expect_exit 0
+[ -s "$E2E_DIR/app.log" ] && e2e_fail "with no sound server the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
+
+e2e_done
