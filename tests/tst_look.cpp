@@ -200,6 +200,7 @@ private Q_SLOTS:
     void switchesWhileOpen_data();
     void switchesWhileOpen();
     void hintKeepsItsMarkAcrossASwitch();
+    void lightMarkReadsOnTheWholeTile();
     void launchedWindowsBelongToTheMainWindow_data();
     void launchedWindowsBelongToTheMainWindow();
     void messageBoxesBelongToTheirWindow();
@@ -252,6 +253,18 @@ void TestLook::lookFollowsThePalette()
     QCOMPARE(Look::of(palette), dark ? Look::Kind::Dark : Look::Kind::Light);
     QApplication::setPalette(palette);
     QCOMPARE(Look::current(), dark ? Look::Kind::Dark : Look::Kind::Light);
+}
+
+// The hint's red is a fixed colour, darkened for the pale tile, and a
+// button may lie anywhere on the tile: it reads on every colour of it.  (The
+// dark look's lighter red is measured where its buttons really lie, with
+// the hint taken, in tst_contrast.)
+void TestLook::lightMarkReadsOnTheWholeTile()
+{
+    useLook(Look::Kind::Light);
+    const QImage tile = Look::wallpaper(Look::Kind::Light).convertToFormat(QImage::Format_RGB32);
+    const double ratio = lowestContrast(tile, tile.rect(), Look::captions().mark);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(ratio)));
 }
 
 void TestLook::captionsStandOut_data()

@@ -26,9 +26,11 @@ constexpr QRgb DarkField = qRgb(0x22, 0x27, 0x30);
 // Light captions on the dark tile, with a black shadow that lifts them off it.
 constexpr QRgb DarkText = qRgb(0xF2, 0xF4, 0xF8);
 constexpr QRgb DarkShadow = qRgb(0x00, 0x00, 0x00);
-// Pure red on the dark tile reads as a dull brown; a lighter red keeps the
-// hint unmistakable and legible.
-constexpr QRgb LightMark = qRgb(255, 0, 0);
+// The hint's red: pure red stands too faintly on the pale tile, and on the
+// dark tile it reads as a dull brown.  The light mark is the red darkened
+// until it reads at 4.5 : 1 on every colour of the pale tile; the dark one is
+// lightened for the dark tile.
+constexpr QRgb LightMark = qRgb(0xB0, 0x00, 0x00);
 constexpr QRgb DarkMark = qRgb(0xFF, 0x6B, 0x6B);
 
 double linear(int channel)
@@ -86,25 +88,14 @@ QList<QColor> coloursOf(const QImage &image, QRect area)
     return colours;
 }
 
-// The hint's red, made readable on every colour of the look's tile: pure
-// red stands too faintly on the pale one.
-QColor mark(Kind kind)
-{
-    static const QColor marks[2] = {
-        readableOn(QColor(LightMark), coloursOf(wallpaper(Kind::Light), QRect())),
-        QColor(DarkMark),
-    };
-    return marks[kind == Kind::Light ? 0 : 1];
-}
-
 } // namespace
 
 Captions captions()
 {
     const QPalette desktop = QApplication::palette();
     if (of(desktop) == Kind::Light)
-        return {desktop.color(QPalette::WindowText), desktop.color(QPalette::Light), mark(Kind::Light)};
-    return {QColor(DarkText), QColor(DarkShadow), mark(Kind::Dark)};
+        return {desktop.color(QPalette::WindowText), desktop.color(QPalette::Light), QColor(LightMark)};
+    return {QColor(DarkText), QColor(DarkShadow), QColor(DarkMark)};
 }
 
 QColor field(QColor lightField)
