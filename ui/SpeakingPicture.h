@@ -11,9 +11,8 @@
 class QWidget;
 
 // Makes a picture say its kana when clicked.  The mouse finds it by the
-// pointer, a pointing hand, and by a
-// tooltip that tells what a click does, the state of "say each kana" and,
-// where sound cannot play, that it cannot.
+// pointer, a pointing hand, and by a tooltip that tells what a click does,
+// the state of "say each kana" and, where sound cannot play, that it cannot.
 //
 // Whether sound can play is asked only when the tooltip is about to show:
 // asking loads the voice plugin, which start-up must not pay for.
