@@ -3,6 +3,7 @@
 
 #include "kana/KanaSounds.h"
 #include "modes/DrillReviewFrm.h"
+#include "modes/ListeningDrill.h"
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
@@ -123,6 +124,8 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
 
     buildLeftColumn();
     buildRightColumn();
+    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, this);
+    connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
     buildTabOrder();
 
     m_tempo = new QTimer(this);
@@ -204,7 +207,8 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_speaker = new SpeakingPicture(
             m_picture, [this](QPoint) { return shownClip(); },
             tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
-    m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), typingNote()});
+    m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), typingNote(),
+                         tr("%1 or the context menu: listen and answer, by ear").arg(DrillKeyboard::byEarKeyName())});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
 
     auto *counterFrame = new Bevel(Bevel::Shape::Box, this);
@@ -412,6 +416,7 @@ void TSimpleDrillFrm::NextKana()
         m_panel->setAccessibleName(m_panel->text());
         m_takeHint->setEnabled(false);
     }
+    m_listening->kanaDrawn();
 }
 
 void TSimpleDrillFrm::colourAnswers()
@@ -436,6 +441,8 @@ void TSimpleDrillFrm::lookChanged()
 
 void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
 {
+    if (!m_listening->takesAnswers())
+        return;
     switch (m_state.answer(sender->text())) {
     case DrillState::Verdict::NoQuestion:
         break;
@@ -443,10 +450,12 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
         showCount(m_right, RightCounter, m_state.RightCount());
         // The kana just answered, before the next one replaces it.
         Speech::instance().sayIfEachKana(shownClip());
-        NextKana();
+        if (!m_listening->answered(true))
+            NextKana();
         break;
     case DrillState::Verdict::Wrong:
         showCount(m_wrong, WrongCounter, m_state.WrongCount());
+        m_listening->answered(false);
         break;
     }
 }
@@ -493,8 +502,9 @@ QString TSimpleDrillFrm::shownClip() const
 void TSimpleDrillFrm::hintByListening()
 {
     // The kana heard is the one on display: a right answer has always
-    // drawn the next one before the learner can ask again.
-    if (m_state.takeHint())
+    // drawn the next one before the learner can ask again.  By ear it is
+    // the question itself.
+    if (m_listening->hearingIsHint() && m_state.takeHint())
         showCount(m_hint, HintCounter, m_state.HintCount());
 }
 
@@ -546,6 +556,9 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         break;
     case DrillKeyboard::Action::Listen:
         m_speaker->sayAt(m_picture->rect().center());
+        break;
+    case DrillKeyboard::Action::ByEar:
+        m_listening->toggle();
         break;
     case DrillKeyboard::Action::Refuse:
         installedBeeper()();

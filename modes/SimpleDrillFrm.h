@@ -13,6 +13,7 @@ class ColouredCaptionButton;
 class DrillState;
 class FlatButton;
 class ImageControl;
+class ListeningDrill;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -31,7 +32,8 @@ class SpeakingPicture;
 // of their own, and so has the run's review (TDrillReviewFrm), which the
 // Wrong and Hint counters open too.  A click on the picture, or its key,
 // says the kana, which counts as the hint.  Which key does what is
-// DrillKeyboard's; the window does it.
+// DrillKeyboard's; the window does it.  In the listening mode
+// (ListeningDrill) each kana is heard rather than shown.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -108,6 +110,7 @@ private:
     QLabel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;
     SpeakingPicture *m_speaker = nullptr;
+    ListeningDrill *m_listening = nullptr;
     QLabel *m_wrong = nullptr;
     QLabel *m_hint = nullptr;
     QLabel *m_right = nullptr;
