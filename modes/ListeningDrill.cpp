@@ -30,16 +30,6 @@ ListeningDrill::ListeningDrill(const Controls &controls, DrillState &state, Kana
     // A run by ear is the learner's choice in this window only.
     m_state.setByEar(false);
 
-    m_sign = new HearingSign(controls.panel);
-    m_sign->setObjectName(QStringLiteral("HearingSign"));
-    m_sign->setGeometry(controls.picture->geometry());
-    m_sign->setAccessibleName(signName());
-    m_sign->setToolTip(tr("Click or press %1 to hear it again: hearing it is free, not the hint.\n"
-                          "%2 or the context menu: back to reading")
-                               .arg(DrillKeyboard::listenKeyName(), DrillKeyboard::byEarKeyName()));
-    m_sign->hide();
-    connect(m_sign, &HearingSign::clicked, this, &ListeningDrill::sayAgain);
-
     m_switch = new QAction(tr("&Listen and Answer"), this);
     m_switch->setObjectName(QStringLiteral("ListenAndAnswer"));
     m_switch->setCheckable(true);
@@ -47,12 +37,8 @@ ListeningDrill::ListeningDrill(const Controls &controls, DrillState &state, Kana
     m_switch->setShortcut(DrillKeyboard::ByEarKey);
     m_switch->setShortcutContext(Qt::WidgetShortcut);
     connect(m_switch, &QAction::triggered, this, &ListeningDrill::toggle);
-    for (QWidget *speaking : {static_cast<QWidget *>(controls.panel), static_cast<QWidget *>(controls.picture),
-                              static_cast<QWidget *>(m_sign)}) {
-        speaking->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(speaking, &QWidget::customContextMenuRequested, this,
-                [this, speaking](QPoint pos) { showMenu(speaking, pos); });
-    }
+    for (QWidget *speaking : {static_cast<QWidget *>(controls.panel), static_cast<QWidget *>(controls.picture)})
+        addMenu(speaking);
 
     m_showTimer = new QTimer(this);
     m_showTimer->setObjectName(QStringLiteral("ShowTimer"));
@@ -153,11 +139,31 @@ void ListeningDrill::sayAgain()
         Speech::instance().say(kanaClip(m_state.TargetIdx() + 1));
 }
 
-void ListeningDrill::showMenu(QWidget *on, QPoint pos)
+void ListeningDrill::addMenu(QWidget *on)
 {
-    QMenu menu(on);
-    menu.addAction(m_switch);
-    menu.exec(on->mapToGlobal(pos));
+    on->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(on, &QWidget::customContextMenuRequested, this, [this, on](QPoint pos) {
+        QMenu menu(on);
+        menu.addAction(m_switch);
+        menu.exec(on->mapToGlobal(pos));
+    });
+}
+
+HearingSign *ListeningDrill::sign()
+{
+    // Made when first shown: a drill that never listens has no trace of it,
+    // for a screen reader either.
+    if (m_sign)
+        return m_sign;
+    m_sign = new HearingSign(m_controls.panel);
+    m_sign->setObjectName(QStringLiteral("HearingSign"));
+    m_sign->setGeometry(m_controls.picture->geometry());
+    m_sign->setToolTip(tr("Click or press %1 to hear it again: hearing it is free, not the hint.\n"
+                          "%2 or the context menu: back to reading")
+                               .arg(DrillKeyboard::listenKeyName(), DrillKeyboard::byEarKeyName()));
+    connect(m_sign, &HearingSign::clicked, this, &ListeningDrill::sayAgain);
+    addMenu(m_sign);
+    return m_sign;
 }
 
 void ListeningDrill::place()
@@ -166,17 +172,19 @@ void ListeningDrill::place()
     if (m_noteTimer->isActive())
         return;
     const bool asking = m_run.isOn() && m_state.hasQuestion() && !m_run.showsKana();
-    m_sign->setNote(QString());
+    m_controls.picture->setVisible(!asking);
+    if (!asking && !m_sign)
+        return;
+    sign()->setNote(QString());
     m_sign->setAccessibleName(signName());
     m_sign->setVisible(asking);
-    m_controls.picture->setVisible(!asking);
     if (asking)
         m_controls.panel->setAccessibleName(questionName());
 }
 
 void ListeningDrill::showNote(const QString &note, bool sounds)
 {
-    m_sign->setNote(note, sounds);
+    sign()->setNote(note, sounds);
     m_sign->setAccessibleName(note);
     m_sign->show();
     m_sign->raise();

@@ -13,7 +13,6 @@ class ImageControl;
 class QAbstractButton;
 class QAction;
 class QLabel;
-class QPoint;
 class QTimer;
 class QWidget;
 
@@ -73,7 +72,9 @@ Q_SIGNALS:
 
 private:
     void sayAgain();
-    void showMenu(QWidget *on, QPoint pos);
+    // Gives the widget the context menu with the mode's switch.
+    void addMenu(QWidget *on);
+    HearingSign *sign();
     // Puts the sign, the picture and the panel's name as the mode and the
     // drill stand.
     void place();

@@ -66,6 +66,7 @@ public:
         return child<ImageControl>(QLatin1String(m_twin == Twin::Hiragana ? "IraImg" : "KataImg"));
     }
     HearingSign *sign() const { return child<HearingSign>(QStringLiteral("HearingSign")); }
+    bool signShown() const { return sign() && sign()->isVisible(); }
     QAction *modeSwitch() const { return child<QAction>(QStringLiteral("ListenAndAnswer")); }
     QPushButton *start() const { return child<QPushButton>(QStringLiteral("Reset")); }
     QPushButton *hint() const { return child<QPushButton>(QStringLiteral("TakeHint")); }
@@ -239,21 +240,21 @@ void TestListening::offUntilSwitched()
     QCOMPARE(drill.picture()->contextMenuPolicy(), Qt::CustomContextMenu);
     drill.clickStart();
     QVERIFY(drill.picture()->isVisible());
-    QVERIFY(!drill.sign()->isVisible());
+    QVERIFY(!drill.sign());
     QVERIFY(!Speech::instance().isLoaded());
 
     // The key switches it on, and the kana on display goes for one heard.
     const QString caption = drill.panel()->text();
     drill.key(Qt::Key_F6);
     QVERIFY(drill.modeSwitch()->isChecked());
-    QVERIFY(drill.sign()->isVisible());
+    QVERIFY(drill.signShown());
     QVERIFY(!drill.picture()->isVisible());
     QCOMPARE(voice.player.played, QStringList{drill.targetClip()});
 
     // The menu's item switches it off again: read, and nothing said.
     drill.modeSwitch()->trigger();
     QVERIFY(!drill.modeSwitch()->isChecked());
-    QVERIFY(!drill.sign()->isVisible());
+    QVERIFY(!drill.signShown());
     QVERIFY(drill.picture()->isVisible());
     QCOMPARE(voice.player.played.size(), 1);
 
@@ -263,7 +264,7 @@ void TestListening::offUntilSwitched()
     QCOMPARE(fresh.panel()->text(), caption);
     fresh.key(Qt::Key_F6);
     QVERIFY(fresh.panel()->text() != caption);
-    QVERIFY(!fresh.sign()->isVisible());
+    QVERIFY(!fresh.signShown());
     fresh.key(Qt::Key_F6);
     QCOMPARE(fresh.panel()->text(), caption);
     QCOMPARE(fresh.panel()->accessibleName(), caption);
@@ -292,7 +293,7 @@ void TestListening::theKanaIsHeardNotSeen()
     for (int turn = 0; turn < 8; ++turn) {
         expected.append(drill.targetClip());
         QCOMPARE(voice.player.played, expected);
-        QVERIFY(drill.sign()->isVisible());
+        QVERIFY(drill.signShown());
         QVERIFY(!drill.picture()->isVisible());
         QCOMPARE(drill.panelImage(), asked);
         QCOMPARE(spokenTexts(drill.panel()), spoken);
@@ -310,7 +311,7 @@ void TestListening::theKanaIsHeardNotSeen()
         const int answered = drill.target();
         drill.answer(answered);
         QVERIFY(drill.picture()->isVisible());
-        QVERIFY(!drill.sign()->isVisible());
+        QVERIFY(!drill.signShown());
         QVERIFY(drill.panelImage() != asked);
         QVERIFY(drill.panel()->accessibleName().contains(drill.targetRomaji()));
         // Nothing more is said, nor drawn, until the shown kana's time is up.
@@ -343,13 +344,13 @@ void TestListening::rightWrongAndHint()
     drill.answer(drill.other());
     QCOMPARE(drill.counter("Wrong"), QStringLiteral("Wrong: 2"));
     QCOMPARE(voice.player.played, QStringList(3, kanaClip(first + 1)));
-    QVERIFY(drill.sign()->isVisible());
+    QVERIFY(drill.signShown());
 
     // The hint marks the right button and counts, once.
     QTest::mouseClick(drill.hint(), Qt::LeftButton);
     QCOMPARE(drill.counter("Hint"), QStringLiteral("Hint: 1"));
     QCOMPARE(drill.answerButton(first)->textColor(), Look::captions().mark);
-    QVERIFY(drill.sign()->isVisible());
+    QVERIFY(drill.signShown());
 
     // While the answered kana shows, nothing counts: no click, no hint.
     drill.answer(first);
@@ -368,7 +369,7 @@ void TestListening::rightWrongAndHint()
     drill.clickStart();
     QVERIFY(!drill.child<QTimer>(QStringLiteral("ShowTimer"))->isActive());
     QCOMPARE(voice.player.played, QStringList{drill.targetClip()});
-    QVERIFY(drill.sign()->isVisible());
+    QVERIFY(drill.signShown());
     QVERIFY(drill.hint()->isEnabled());
     QCOMPARE(drill.counter("Right"), QStringLiteral("Right: 0"));
 }
@@ -401,7 +402,7 @@ void TestListening::switchingOffReads()
     drill.key(Qt::Key_F6);
     QVERIFY(!drill.child<QTimer>(QStringLiteral("ShowTimer"))->isActive());
     QVERIFY(drill.picture()->isVisible());
-    QVERIFY(!drill.sign()->isVisible());
+    QVERIFY(!drill.signShown());
     QVERIFY(drill.hint()->isEnabled());
     drill.key(Qt::Key_F3);
     QCOMPARE(drill.counter("Hint"), QStringLiteral("Hint: 1"));
@@ -436,22 +437,22 @@ void TestListening::noSoundServer()
     // The panel says so once, and the drill stays in reading mode.
     drill.key(Qt::Key_F6);
     QVERIFY(!drill.modeSwitch()->isChecked());
-    QVERIFY(drill.sign()->isVisible());
+    QVERIFY(drill.signShown());
     QCOMPARE(drill.sign()->note(), ListeningDrill::noSoundNote());
     QVERIFY(!drill.sign()->sounds());
     QCOMPARE(drill.sign()->accessibleName(), ListeningDrill::noSoundNote());
     QCOMPARE(drill.target(), shown);
     drill.step("NoteTimer");
-    QVERIFY(!drill.sign()->isVisible());
+    QVERIFY(!drill.signShown());
 
     // A click takes the note away as well; the kana then reads as before.
     drill.modeSwitch()->trigger();
-    QVERIFY(drill.sign()->isVisible());
+    QVERIFY(drill.signShown());
     QTest::mouseClick(drill.sign(), Qt::LeftButton);
-    QVERIFY(!drill.sign()->isVisible());
+    QVERIFY(!drill.signShown());
     drill.clickStart();
     QVERIFY(drill.picture()->isVisible());
-    QVERIFY(!drill.sign()->isVisible());
+    QVERIFY(!drill.signShown());
     QVERIFY(voice.player.played.isEmpty());
     drill.answer(drill.target());
     QCOMPARE(drill.counter("Right"), QStringLiteral("Right: 1"));

@@ -80,11 +80,17 @@ void HearingSign::paintEvent(QPaintEvent *)
         drawLoudspeaker(painter, squareIn(area, std::min(area.width(), area.height()) * 0.75), m_sounds);
         return;
     }
-    // The loudspeaker above, the note in the lower half.
-    const QRectF upper(area.left(), area.top(), area.width(), area.height() * 0.4);
-    drawLoudspeaker(painter, squareIn(upper, upper.height()), m_sounds);
-    painter.setPen(Ink);
+    // The note whole, and the loudspeaker above it in the room left, up to
+    // two fifths of the card: a longer note in another language shrinks it.
     painter.setFont(UiFont::font());
-    painter.drawText(QRectF(area.left(), upper.bottom() + 4, area.width(), area.bottom() - upper.bottom() - 4),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_note);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF text = painter.boundingRect(area, flags, m_note);
+    constexpr double Gap = 4;
+    const double glyph = std::min(area.height() * 0.4, area.height() - text.height() - Gap);
+    const double top = area.top() + std::max(0.0, (area.height() - text.height() - Gap - std::max(glyph, 0.0)) / 2);
+    if (glyph >= 12)
+        drawLoudspeaker(painter, QRectF(area.center().x() - glyph / 2, top, glyph, glyph), m_sounds);
+    painter.setPen(Ink);
+    painter.drawText(QRectF(area.left(), top + std::max(glyph, 0.0) + Gap, area.width(), text.height()), flags,
+                     m_note);
 }

@@ -4,11 +4,11 @@
 # PulseAudio server of the test's own whose one sink plays to nowhere (as in
 # voice.sh); what it plays is recorded from the sink's monitor.
 #
-# Simple Hiragana with the a row alone ticked, switched to listening with F6
+# Simple Hiragana with the sa row alone ticked, switched to listening with F6
 # and started with F5: the first kana is heard, told apart from the four
 # others of its row by torvelin-clipmatch; F3 says it again, and its romaji
-# typed moves the Right counter and not the Wrong one, and shows the kana.
-# Then with no sound server: F6 says so in the
+# typed moves the Right counter and not the Wrong one, and the next kana is
+# said.  Then with no sound server: F6 says so in the
 # panel, F5 shows a kana to read, and the program writes nothing.
 #
 #   byear.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
@@ -22,9 +22,15 @@ sounds=$4
 [ -x "$clipmatch" ] || e2e_fail "no torvelin-clipmatch at $clipmatch"
 [ -x "$xclose" ] || e2e_fail "no torvelin-xclose at $xclose"
 
-ROW=(a i u e o)
+# Its five clips are far apart: none scores above 0.2 slid over another
+# (the vowels' "u" scores 0.88 over "i").  In a recording, with silence
+# around the kana, the clip said scores near 1 and another of the row up to
+# about 0.8 (so in a recording of se): the kana heard is the one that
+# scores highest by a clear margin.
+ROW_NUMBER=2
+MARGIN=0.15
+ROW=(sa shi su se so)
 HEARD=0.9
-NOT_HEARD=0.5
 SILENT_PEAK=0.01
 
 trap 'sound_server_stop; e2e_cleanup' EXIT
@@ -51,7 +57,7 @@ WRONG=81x25+49+169
 RIGHT=81x25+49+233
 shot_differs() { e2e_shot poll >/dev/null; e2e_regions_differ "$1" poll "$2"; }
 
-# Opens Simple Hiragana with the keyboard and unticks every row but a.
+# Opens Simple Hiragana with the keyboard and unticks every row but sa.
 open_drill() {
     xdotool windowfocus --sync "$E2E_MAIN"
     sleep 0.15
@@ -59,7 +65,8 @@ open_drill() {
     DRILL=$(e2e_wait_window '^SimpleHiraModeFrm')
     local x y r
     read -r x y <<<"$(e2e_origin "$DRILL")"
-    for r in $(seq 1 10); do
+    for r in $(seq 0 10); do
+        [ "$r" -eq "$ROW_NUMBER" ] && continue
         e2e_click $((x + 338 + 6)) $((y + 15 + 32 * r + 7))
     done
     # The keys go to the drill under the pointer.
@@ -90,8 +97,9 @@ scores=$("$clipmatch" "$E2E_DIR/first.wav" "${clips[@]}" | awk '$1 == "clip" { p
 e2e_log "heard: $(echo "$scores" | tr '\n' ' ')"
 read -r heard best <<<"$(echo "$scores" | sed -n 1p)"
 read -r _ second <<<"$(echo "$scores" | sed -n 2p)"
-above "$best" "$HEARD" || e2e_fail "no kana of the a row is heard clearly ($best)"
-above "$NOT_HEARD" "$second" || e2e_fail "two kana sound alike in the recording: $scores"
+above "$best" "$HEARD" || e2e_fail "no kana of the sa row is heard clearly ($best)"
+above "$(awk -v a="$best" -v m="$MARGIN" 'BEGIN { print a - m }')" "$second" \
+    || e2e_fail "two kana sound alike in the recording: $(echo "$scores" | tr '\n' ' ')"
 
 # F3 says the kana again.
 sound_record "$E2E_DIR/again.wav" || e2e_fail "$SOUND_SERVER_ERROR"
@@ -106,11 +114,19 @@ again=$("$clipmatch" "$E2E_DIR/again.wav" "$sounds/$heard.wav" | awk '$1 == "cli
 above "$again" "$HEARD" || e2e_fail "F3 did not say $heard again ($again)"
 
 e2e_log "typing $heard"
+sound_record "$E2E_DIR/next.wav" || e2e_fail "$SOUND_SERVER_ERROR"
 e2e_type "$heard"
 e2e_poll 5 shot_differs byear-1-asked "$(in_drill $RIGHT)" || e2e_fail "the Right counter did not move"
 e2e_shot byear-2-answered >/dev/null
 e2e_regions_differ byear-1-asked byear-2-answered "$(in_drill $WRONG)" && e2e_fail "the Wrong counter moved"
-e2e_regions_differ byear-1-asked byear-2-answered "$(in_drill $PANEL)" || e2e_fail "the answered kana did not show"
+# The answered kana shows for a moment (the in-process test sees it; a
+# screenshot may come too late), then the next one is said.
+deadline=$((SECONDS + 20))
+until something_said "$E2E_DIR/next.wav"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no next kana was said after the answer"
+    sleep 0.1
+done
+sound_record_stop
 
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
 "$xclose" "$DRILL"
