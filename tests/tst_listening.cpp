@@ -9,6 +9,7 @@
 #include "modes/ListeningDrill.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "rules/DrillRecord.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
 #include "rules/ListeningRun.h"
@@ -151,6 +152,7 @@ private Q_SLOTS:
 
     void rules_data();
     void rules();
+    void recordByEar();
 
     void offUntilSwitched_data();
     void offUntilSwitched();
@@ -220,6 +222,34 @@ void TestListening::rules()
         QCOMPARE(run.hearingIsHint(), !run.isOn());
     }
     QCOMPARE(came.join(u' '), outcomes);
+}
+
+void TestListening::recordByEar()
+{
+    // A kana is heard or read as it was when it came: switching while it is
+    // on display changes the next one.  The same kana missed both ways is
+    // two misses.
+    const Clock::TimePoint at{};
+    DrillRecord record;
+    record.setByEar(true);
+    record.kanaShown(6, at);
+    record.answered(QStringLiteral("chi"), false, at);
+    record.answered(QStringLiteral("ki"), true, at);
+    record.kanaShown(6, at);
+    record.setByEar(false);
+    record.answered(QStringLiteral("chi"), false, at);
+    record.kanaShown(6, at);
+    record.answered(QStringLiteral("shi"), false, at);
+
+    using Miss = DrillRecord::Miss;
+    QCOMPARE(record.misses(), (QList<Miss>{{6, 2, {{QStringLiteral("chi"), 2}}, true},
+                                           {6, 1, {{QStringLiteral("shi"), 1}}, false}}));
+    QCOMPARE(record.byEarCount(), 3);
+    // Start keeps the mode.
+    record.setByEar(true);
+    record.clear();
+    QVERIFY(record.isByEar());
+    QCOMPARE(record.byEarCount(), 0);
 }
 
 void TestListening::offUntilSwitched_data()
