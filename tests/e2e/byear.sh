@@ -14,6 +14,7 @@
 #   byear.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/lib/soundserver.sh"
+source "$(dirname "$0")/lib-heard.sh"
 
 exe=$1
 clipmatch=$2
@@ -39,12 +40,19 @@ rm -rf "$sound"
 sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
 export HOME=$sound/home XDG_RUNTIME_DIR=$sound/runtime
 
-recording_figure() { "$clipmatch" "$1" | awk -v key="$2" '{ for (i = 2; i <= NF; i++) if (index($i, key "=") == 1) print substr($i, length(key) + 2) }'; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # A sound has been played and the sink has been silent for a fifth of a
 # second after it.
 something_said() {
     above "$(recording_figure "$1" peak)" "$SILENT_PEAK" && above "$(recording_figure "$1" quiet_end)" 0.2
+}
+# Waits up to 20 s until something_said, else fails with the message given.
+until_said() {
+    local deadline=$((SECONDS + 20))
+    until something_said "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "$2"
+        sleep 0.1
+    done
+    sound_record_stop
 }
 
 in_drill() {
@@ -83,12 +91,7 @@ e2e_key F6
 e2e_shot byear-0-on >/dev/null
 sound_record "$E2E_DIR/first.wav" || e2e_fail "$SOUND_SERVER_ERROR"
 e2e_key F5
-deadline=$((SECONDS + 20))
-until something_said "$E2E_DIR/first.wav"; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Start said nothing: $("$clipmatch" "$E2E_DIR/first.wav" | tr '\n' ' ')"
-    sleep 0.1
-done
-sound_record_stop
+until_said "$E2E_DIR/first.wav" "Start said nothing"
 e2e_shot byear-1-asked >/dev/null
 
 clips=()
@@ -104,13 +107,8 @@ above "$(awk -v a="$best" -v m="$MARGIN" 'BEGIN { print a - m }')" "$second" \
 # F3 says the kana again.
 sound_record "$E2E_DIR/again.wav" || e2e_fail "$SOUND_SERVER_ERROR"
 e2e_key F3
-deadline=$((SECONDS + 20))
-until something_said "$E2E_DIR/again.wav"; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "F3 said nothing again"
-    sleep 0.1
-done
-sound_record_stop
-again=$("$clipmatch" "$E2E_DIR/again.wav" "$sounds/$heard.wav" | awk '$1 == "clip" { print substr($3, 5) }')
+until_said "$E2E_DIR/again.wav" "F3 said nothing again"
+again=$(clip_score "$E2E_DIR/again.wav" "$heard")
 above "$again" "$HEARD" || e2e_fail "F3 did not say $heard again ($again)"
 
 e2e_log "typing $heard"
@@ -121,12 +119,7 @@ e2e_shot byear-2-answered >/dev/null
 e2e_regions_differ byear-1-asked byear-2-answered "$(in_drill $WRONG)" && e2e_fail "the Wrong counter moved"
 # The answered kana shows for a moment (the in-process test sees it; a
 # screenshot may come too late), then the next one is said.
-deadline=$((SECONDS + 20))
-until something_said "$E2E_DIR/next.wav"; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "no next kana was said after the answer"
-    sleep 0.1
-done
-sound_record_stop
+until_said "$E2E_DIR/next.wav" "no next kana was said after the answer"
 
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
 "$xclose" "$DRILL"
