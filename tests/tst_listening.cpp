@@ -5,6 +5,7 @@
 // counters and the review must tell what happened.
 #include "FakeVoice.h"
 #include "kana/KanaSounds.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/ListeningDrill.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -71,7 +72,7 @@ public:
     QAction *modeSwitch() const { return child<QAction>(QStringLiteral("ListenAndAnswer")); }
     QPushButton *start() const { return child<QPushButton>(QStringLiteral("Reset")); }
     QPushButton *hint() const { return child<QPushButton>(QStringLiteral("TakeHint")); }
-    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillState::buttonName(i)); }
+    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillAnswerPad::buttonName(i)); }
     QString counter(const char *name) const { return child<QLabel>(QLatin1String(name))->text(); }
 
     void key(Qt::Key key) const { QTest::keyClick(m_window, key); }
