@@ -38,14 +38,18 @@ constexpr int CardsPerRow = 4;
 QString timesText(int times)
 {
     if (times == 1)
+        //: How often a wrong answer was given: "ka once".
         return TDrillReviewFrm::tr("once");
     if (times == 2)
         return TDrillReviewFrm::tr("twice");
+    //: %1 is 3 or more.
     return TDrillReviewFrm::tr("%1 times").arg(times);
 }
 
 QString secondsText(Clock::Duration time)
 {
+    //: How long an answer took: %1 is seconds with one decimal; "%L1" writes
+    //: it as the language writes numbers (3,7).
     return TDrillReviewFrm::tr("%1 s").arg(double(time.count()) / 1000.0, 0, 'f', 1);
 }
 
@@ -247,6 +251,7 @@ void TDrillReviewFrm::showRecord()
 
     const int answers = int(record.answers().size());
     m_summary->setText(answers == 0 ? noAnswerText()
+                                    //: %1 is "1 answer" or "%1 answers"; %2 and %3 are counts.
                                     : tr("%1: %2 right, %3 wrong.")
                                               .arg(answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers))
                                               .arg(record.rightCount())
@@ -264,11 +269,13 @@ void TDrillReviewFrm::showRecord()
         for (const DrillRecord::Miss &miss : misses) {
             QStringList instead;
             for (const DrillRecord::Given &given : miss.instead)
+                //: A wrong answer and how often it came: "ka twice".
                 instead.append(tr("%1 %2").arg(given.caption, timesText(given.times)));
             auto *row = new QHBoxLayout;
             row->addWidget(kanaCard(m_pictures, miss.kana, parent), 0, Qt::AlignTop);
             auto *words = new QVBoxLayout;
             words->addWidget(entryText(romajiOf(miss.kana), parent, true));
+            //: Under a missed kana: %1 lists the wrong answers given for it.
             QLabel *answered = entryText(tr("answered %1").arg(instead.join(QStringLiteral(", "))), parent);
             answered->setWordWrap(true);
             words->addWidget(answered);
@@ -287,6 +294,7 @@ void TDrillReviewFrm::showRecord()
             if (const int taken = findRomaji(romaji, pair.taken); taken >= 0)
                 row->addWidget(kanaCard(m_pictures, taken, parent));
             QLabel *words = entryText(
+                    //: %1 is the kana shown, %2 the romaji answered, %3 how often ("twice").
                     tr("%1 taken for %2, %3").arg(romajiOf(pair.shown), pair.taken, timesText(pair.times)), parent);
             words->setWordWrap(true);
             row->addWidget(words, 1);

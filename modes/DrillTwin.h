@@ -26,16 +26,18 @@ struct DrillTwin
     struct Label
     {
         const char *name;
-        const char *text;
+        const char *text; // marked for translation in the drill's context
         QRect geometry;
     };
 
-    const char *name;   // the window's caption and component name
+    // The window's caption and component name: a name of the program's own,
+    // the same in every language.
+    const char *name;
     QSize outerSize;    // frame included
     QPoint position;    // the outer frame's top-left corner on screen
     Label title;
     const char *panelName; // the raised panel behind the picture
-    const char *panelCaption;
+    const char *panelCaption; // marked for translation in the drill's context
     const char *pictureName;
     QRect pictureGeometry; // inside the panel
     KanaPictureSet::Script script;

@@ -50,7 +50,8 @@ constexpr int LowerLineTop = 328;
 struct CounterSpec
 {
     const char *name;
-    const char *prefix;
+    // The caption around the count, marked for translation.
+    const char *caption;
     QRect geometry;
     QRgb background;
     // Black on red and yellow, white on the dark green: whichever of the two
@@ -58,9 +59,16 @@ struct CounterSpec
     QRgb text;
 };
 
-constexpr CounterSpec WrongCounter{"Wrong", "Wrong: ", {49, 169, 81, 25}, qRgb(255, 0, 0), qRgb(0, 0, 0)};
-constexpr CounterSpec HintCounter{"Hint", "Hint: ", {49, 201, 81, 25}, qRgb(255, 255, 0), qRgb(0, 0, 0)};
-constexpr CounterSpec RightCounter{"Right", "Right: ", {49, 233, 81, 25}, qRgb(0, 128, 64), qRgb(255, 255, 255)};
+//: A counter of the drill: %1 is how many answers were wrong.  The panel is
+//: narrow; keep it short.
+constexpr CounterSpec WrongCounter{"Wrong", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Wrong: %1"), {49, 169, 81, 25},
+                                   qRgb(255, 0, 0), qRgb(0, 0, 0)};
+//: A counter of the drill: %1 is how many hints were taken.  Keep it short.
+constexpr CounterSpec HintCounter{"Hint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Hint: %1"), {49, 201, 81, 25},
+                                  qRgb(255, 255, 0), qRgb(0, 0, 0)};
+//: A counter of the drill: %1 is how many answers were right.  Keep it short.
+constexpr CounterSpec RightCounter{"Right", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Right: %1"), {49, 233, 81, 25},
+                                   qRgb(0, 128, 64), qRgb(255, 255, 255)};
 
 struct PushSpec
 {
@@ -69,9 +77,13 @@ struct PushSpec
     QRect geometry;
 };
 
-constexpr PushSpec StartButton{"Reset", "Start", {8, 296, 73, 25}};
-constexpr PushSpec ExitButton{"Exit", "Exit", {88, 296, 73, 25}};
-constexpr PushSpec HintButton{"TakeHint", "Read the Right Result", {8, 335, 153, 19}};
+//: The button that starts (and restarts) a drill.
+constexpr PushSpec StartButton{"Reset", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Start"), {8, 296, 73, 25}};
+//: The button that closes the drill window.
+constexpr PushSpec ExitButton{"Exit", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Exit"), {88, 296, 73, 25}};
+//: The hint: it marks the button of the right answer.  A narrow, low button.
+constexpr PushSpec HintButton{"TakeHint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Read the Right Result"),
+                              {8, 335, 153, 19}};
 
 constexpr int TempoInterval = 1000; // ms
 
@@ -102,7 +114,7 @@ QString text(const char *s)
 
 void showCount(QLabel *counter, const CounterSpec &spec, int count)
 {
-    counter->setText(text(spec.prefix) + QString::number(count));
+    counter->setText(TSimpleDrillFrm::tr(spec.caption).arg(count));
     counter->setAccessibleName(counter->text());
 }
 
@@ -118,7 +130,8 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     setWindowTitle(text(twin.name));
     // The caption is the window's component name; a screen reader says the
     // command that opened it instead.
-    setAccessibleName(tr("Simple %1").arg(text(twin.title.text)));
+    //: What a screen reader calls a drill window; %1 is Hiragana or Katakana.
+    setAccessibleName(tr("Simple %1").arg(tr(twin.title.text)));
     setFont(UiFont::font());
 
     buildLeftColumn();
@@ -176,7 +189,7 @@ QString TSimpleDrillFrm::typingNote()
 
 void TSimpleDrillFrm::buildLeftColumn()
 {
-    auto *title = new ShadowLabel(text(m_twin.title.text), this);
+    auto *title = new ShadowLabel(tr(m_twin.title.text), this);
     title->setObjectName(text(m_twin.title.name));
     title->setFont(UiFont::bold(UiFont::Large));
     // Drawn on the wallpaper like every transparent label, so it has the
@@ -187,7 +200,7 @@ void TSimpleDrillFrm::buildLeftColumn()
                              m_twin.title.geometry.size().expandedTo(title->sizeHint())));
     addCaption(title);
 
-    m_panel = new QLabel(text(m_twin.panelCaption), this);
+    m_panel = new QLabel(tr(m_twin.panelCaption), this);
     m_panel->setObjectName(text(m_twin.panelName));
     m_panel->setAccessibleName(m_panel->text());
     m_panel->setGeometry(PanelGeometry);
@@ -233,7 +246,8 @@ void TSimpleDrillFrm::buildLeftColumn()
     for (QLabel *counter : {m_wrong, m_hint})
         TDrillReviewFrm::openOnClick(counter, [this] { openReview(); });
 
-    m_timeLabel = new QLabel(QStringLiteral("Elapsed Time 00:00:00"), this);
+    //: The drill's clock before its first tick: hours, minutes and seconds.
+    m_timeLabel = new QLabel(tr("Elapsed Time 00:00:00"), this);
     m_timeLabel->setObjectName(QStringLiteral("TimeLabel"));
     m_timeLabel->setAccessibleName(m_timeLabel->text());
     m_timeLabel->setFont(UiFont::bold());
@@ -400,7 +414,7 @@ void TSimpleDrillFrm::NextKana()
     act(m_keyboard.forget());
 
     if (m_state.NextKana()) {
-        m_panel->setText(text(m_twin.panelCaption));
+        m_panel->setText(tr(m_twin.panelCaption));
         // The reader hears what the picture is for, not its answer: the
         // learner is to read it.  The panel's caption lies under the picture.
         DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture, KanaNaming::Withheld);
@@ -467,6 +481,7 @@ void TSimpleDrillFrm::TakeHintClick()
         // The box runs its own event loop, so the clock goes on ticking
         // behind it.  It blocks this window, which therefore cannot be
         // closed under it.
+        // Its text is romaji, the same in every language.
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                         QStringLiteral("si"), QMessageBox::Ok, this);
         makeRoomForTitle(box);
@@ -500,7 +515,7 @@ void TSimpleDrillFrm::hintByListening()
 
 void TSimpleDrillFrm::openReview()
 {
-    TDrillReviewFrm::showFor(this, m_state, m_twin.script, text(m_twin.title.text));
+    TDrillReviewFrm::showFor(this, m_state, m_twin.script, tr(m_twin.title.text));
 }
 
 bool TSimpleDrillFrm::eventFilter(QObject *watched, QEvent *event)
