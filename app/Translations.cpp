@@ -23,6 +23,18 @@ std::vector<std::unique_ptr<QTranslator>> &installed()
     return translators;
 }
 
+// The locale the desktop writes numbers in, as the C library reads it:
+// LC_ALL, else LC_NUMERIC, else LANG.  LANGUAGE, which names the languages
+// of texts, has no say in it.
+QLocale numberFormats()
+{
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        if (const QString value = qEnvironmentVariable(variable); !value.isEmpty())
+            return QLocale(value.section(u'.', 0, 0).section(u'@', 0, 0));
+    }
+    return QLocale::c();
+}
+
 bool isEnglish(const QString &tag)
 {
     return tag == u"C" || tag == u"POSIX" || tag == u"en" || tag.startsWith(u"en_");
@@ -86,7 +98,7 @@ bool speak(const QString &language)
     // The numbers a translation writes in its own way ("%L1": 3,7 s) follow
     // the language it speaks, unless the desktop's formats are of that
     // language already (Swiss German keeps its own).
-    if (const QLocale spoken(language); spoken.language() != QLocale::system().language())
+    if (const QLocale spoken(language); spoken.language() != numberFormats().language())
         QLocale::setDefault(spoken);
     // Qt's own texts (the buttons of a message box, an edit field's context
     // menu) where the system has them; the program reads well without.
