@@ -10,7 +10,7 @@ constexpr DrillTwin HiraTwin{
     .name = "SimpleHiraModeFrm",
     .outerSize = {375, 387},
     .position = {289, 122},
-    .title = {"RxLabel1", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Hiragana"), {53, 4, 67, 16}},
+    .title = {.name = "RxLabel1", .text = QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Hiragana"), .geometry = {53, 4, 67, 16}, .pixelSize = UiFont::Large, .shadow = true},
     .panelName = "Panel1",
     .panelCaption = QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Click Start to Begin"),
     .pictureName = "IraImg",

@@ -15,6 +15,48 @@
     </message>
 </context>
 <context>
+    <name>DrillAnswerPad</name>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>the right answer</source>
+        <translation>die richtige Antwort</translation>
+    </message>
+    <message>
+        <source>matches the letters typed</source>
+        <translation>passt zu den getippten Buchstaben</translation>
+    </message>
+    <message>
+        <source>Type the romaji, or click its button</source>
+        <translation>Tippe das Romaji oder klicke auf seinen Knopf</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScoreBoard</name>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
+        <translation>Tipps: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed Time 00:00:00</source>
+        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
+        <translation>Zeit 00:00:00</translation>
+    </message>
+</context>
+<context>
     <name>DrillState</name>
     <message>
         <source>Elapsed Time: %1:%2:%3</source>
@@ -267,21 +309,6 @@
 <context>
     <name>TSimpleDrillFrm</name>
     <message>
-        <source>Wrong: %1</source>
-        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
-        <translation>Falsch: %1</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
-        <translation>Tipps: %1</translation>
-    </message>
-    <message>
-        <source>Right: %1</source>
-        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
-        <translation>Richtig: %1</translation>
-    </message>
-    <message>
         <source>Start</source>
         <extracomment>The button that starts (and restarts) a drill.</extracomment>
         <translation>Start</translation>
@@ -306,20 +333,8 @@
         <translation>Keine Zeile ist angekreuzt: Kreuze eine Zeile an und klicke dann auf Start</translation>
     </message>
     <message>
-        <source>the right answer</source>
-        <translation>die richtige Antwort</translation>
-    </message>
-    <message>
-        <source>matches the letters typed</source>
-        <translation>passt zu den getippten Buchstaben</translation>
-    </message>
-    <message>
         <source>Kana to read</source>
         <translation>Zu lesendes Kana</translation>
-    </message>
-    <message>
-        <source>Type the romaji, or click its button</source>
-        <translation>Tippe das Romaji oder klicke auf seinen Knopf</translation>
     </message>
     <message>
         <source>Click or press %1 to hear it</source>
@@ -330,17 +345,8 @@
         <translation>Vor der Antwort zählt das Anhören als Tipp</translation>
     </message>
     <message>
-        <source>Elapsed Time 00:00:00</source>
-        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
-        <translation>Zeit 00:00:00</translation>
-    </message>
-    <message>
         <source>Key: %1 or %2</source>
         <translation>Taste: %1 oder %2</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>typed %1</source>

@@ -15,6 +15,48 @@
     </message>
 </context>
 <context>
+    <name>DrillAnswerPad</name>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>the right answer</source>
+        <translation>la respuesta correcta</translation>
+    </message>
+    <message>
+        <source>matches the letters typed</source>
+        <translation>coincide con las letras escritas</translation>
+    </message>
+    <message>
+        <source>Type the romaji, or click its button</source>
+        <translation>Escribe el romaji o haz clic en su botón</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScoreBoard</name>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
+        <translation>Fallos: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
+        <translation>Pistas: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
+        <translation>Aciertos: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed Time 00:00:00</source>
+        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
+        <translation>Tiempo 00:00:00</translation>
+    </message>
+</context>
+<context>
     <name>DrillState</name>
     <message>
         <source>Elapsed Time: %1:%2:%3</source>
@@ -267,21 +309,6 @@
 <context>
     <name>TSimpleDrillFrm</name>
     <message>
-        <source>Wrong: %1</source>
-        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
-        <translation>Fallos: %1</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
-        <translation>Pistas: %1</translation>
-    </message>
-    <message>
-        <source>Right: %1</source>
-        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
-        <translation>Aciertos: %1</translation>
-    </message>
-    <message>
         <source>Start</source>
         <extracomment>The button that starts (and restarts) a drill.</extracomment>
         <translation>Empezar</translation>
@@ -306,20 +333,8 @@
         <translation>No hay ninguna fila marcada: marca una fila y haz clic en Empezar</translation>
     </message>
     <message>
-        <source>the right answer</source>
-        <translation>la respuesta correcta</translation>
-    </message>
-    <message>
-        <source>matches the letters typed</source>
-        <translation>coincide con las letras escritas</translation>
-    </message>
-    <message>
         <source>Kana to read</source>
         <translation>Kana que leer</translation>
-    </message>
-    <message>
-        <source>Type the romaji, or click its button</source>
-        <translation>Escribe el romaji o haz clic en su botón</translation>
     </message>
     <message>
         <source>Click or press %1 to hear it</source>
@@ -330,17 +345,8 @@
         <translation>Antes de responder, oírlo cuenta como pista</translation>
     </message>
     <message>
-        <source>Elapsed Time 00:00:00</source>
-        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
-        <translation>Tiempo 00:00:00</translation>
-    </message>
-    <message>
         <source>Key: %1 or %2</source>
         <translation>Tecla: %1 o %2</translation>
-    </message>
-    <message>
-        <source>row %1</source>
-        <translation>fila %1</translation>
     </message>
     <message>
         <source>typed %1</source>
