@@ -79,6 +79,35 @@
     </message>
 </context>
 <context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>&amp;Hören und antworten</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Zu hörendes Kana</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Das Kana noch einmal hören</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Auf diesem Computer kann kein Ton abgespielt werden: Die Übung bleibt beim Lesen.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Hören und antworten: Klicke auf Start und beantworte jedes Kana, das du hörst</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Klicke oder drücke %1, um es noch einmal zu hören: Das kostet nichts und zählt nicht als Tipp.
+%2 oder das Kontextmenü: zurück zum Lesen</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -246,7 +275,6 @@
     </message>
     <message>
         <source>answered %1</source>
-        <extracomment>Under a missed kana: %1 lists the wrong answers given for it.</extracomment>
         <translation>geantwortet: %1</translation>
     </message>
     <message>
@@ -269,6 +297,19 @@
     <message>
         <source>Slowest right answers</source>
         <translation>Langsamste richtige Antworten</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 nach Gehör</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, davon %2 nach Gehör</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>%1 gehört, geantwortet: %2</translation>
     </message>
 </context>
 <context>
@@ -375,6 +416,10 @@
     <message>
         <source>Click Start to begin</source>
         <translation>Klicke auf Start, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 oder das Kontextmenü: hören und antworten, nach Gehör</translation>
     </message>
 </context>
 <context>

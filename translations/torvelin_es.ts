@@ -79,6 +79,35 @@
     </message>
 </context>
 <context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>&amp;Escuchar y responder</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Kana que escuchar</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Volver a escuchar el kana</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Este equipo no puede reproducir sonido: el ejercicio sigue en modo lectura.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Escuchar y responder: haz clic en Empezar y responde cada kana que oigas</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Haz clic o pulsa %1 para volver a oírlo: es gratis, no cuenta como pista.
+%2 o el menú contextual: volver a leer</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -246,7 +275,6 @@
     </message>
     <message>
         <source>answered %1</source>
-        <extracomment>Under a missed kana: %1 lists the wrong answers given for it.</extracomment>
         <translation>respondiste %1</translation>
     </message>
     <message>
@@ -269,6 +297,19 @@
     <message>
         <source>Slowest right answers</source>
         <translation>Aciertos más lentos</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 de oído</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, %2 de ellas de oído</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>oíste %1, respondiste %2</translation>
     </message>
 </context>
 <context>
@@ -375,6 +416,10 @@
     <message>
         <source>Click Start to begin</source>
         <translation>Haz clic en Empezar para comenzar</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 o el menú contextual: escuchar y responder, de oído</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,35 @@
     </message>
 </context>
 <context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>É&amp;couter et répondre</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Kana à écouter</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Réécouter le kana</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Cet ordinateur ne peut pas jouer de son&#xa0;: l’exercice reste en mode lecture.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Écouter et répondre&#xa0;: cliquez sur Démarrer, puis répondez à chaque kana entendu</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Cliquez ou appuyez sur %1 pour le réécouter&#xa0;: c’est gratuit, ce n’est pas un indice.
+%2 ou le menu contextuel&#xa0;: retour à la lecture</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -246,7 +275,6 @@
     </message>
     <message>
         <source>answered %1</source>
-        <extracomment>Under a missed kana: %1 lists the wrong answers given for it.</extracomment>
         <translation>réponses données&#xa0;: %1</translation>
     </message>
     <message>
@@ -269,6 +297,19 @@
     <message>
         <source>Slowest right answers</source>
         <translation>Bonnes réponses les plus lentes</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 à l’oreille</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, dont %2 à l’oreille</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>entendu %1, réponse donnée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -375,6 +416,10 @@
     <message>
         <source>Click Start to begin</source>
         <translation>Cliquez sur Démarrer pour commencer</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 ou le menu contextuel&#xa0;: écouter et répondre, à l’oreille</translation>
     </message>
 </context>
 <context>

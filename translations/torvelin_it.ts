@@ -79,6 +79,35 @@
     </message>
 </context>
 <context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>&amp;Ascolta e rispondi</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Kana da ascoltare</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Riascolta il kana</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Questo computer non può riprodurre suoni: l’esercizio resta in modalità lettura.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Ascolta e rispondi: fai clic su Avvia, poi rispondi a ogni kana che senti</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Fai clic o premi %1 per riascoltarlo: è gratis, non conta come aiuto.
+%2 o il menu contestuale: torna alla lettura</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -246,7 +275,6 @@
     </message>
     <message>
         <source>answered %1</source>
-        <extracomment>Under a missed kana: %1 lists the wrong answers given for it.</extracomment>
         <translation>hai risposto %1</translation>
     </message>
     <message>
@@ -269,6 +297,19 @@
     <message>
         <source>Slowest right answers</source>
         <translation>Risposte giuste più lente</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 a orecchio</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, di cui %2 a orecchio</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>hai sentito %1, hai risposto %2</translation>
     </message>
 </context>
 <context>
@@ -375,6 +416,10 @@
     <message>
         <source>Click Start to begin</source>
         <translation>Fai clic su Avvia per iniziare</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 o il menu contestuale: ascolta e rispondi, a orecchio</translation>
     </message>
 </context>
 <context>

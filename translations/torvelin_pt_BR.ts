@@ -79,6 +79,35 @@
     </message>
 </context>
 <context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>&amp;Ouvir e responder</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Kana para ouvir</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Ouvir o kana de novo</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Este computador não consegue tocar sons: o exercício continua no modo leitura.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Ouvir e responder: clique em Começar e responda a cada kana que ouvir</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Clique ou pressione %1 para ouvir de novo: é grátis, não conta como dica.
+%2 ou o menu de contexto: voltar à leitura</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -246,7 +275,6 @@
     </message>
     <message>
         <source>answered %1</source>
-        <extracomment>Under a missed kana: %1 lists the wrong answers given for it.</extracomment>
         <translation>você respondeu %1</translation>
     </message>
     <message>
@@ -269,6 +297,19 @@
     <message>
         <source>Slowest right answers</source>
         <translation>Acertos mais lentos</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 de ouvido</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, %2 delas de ouvido</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>você ouviu %1 e respondeu %2</translation>
     </message>
 </context>
 <context>
@@ -375,6 +416,10 @@
     <message>
         <source>Click Start to begin</source>
         <translation>Clique em Começar para iniciar</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 ou o menu de contexto: ouvir e responder, de ouvido</translation>
     </message>
 </context>
 <context>
