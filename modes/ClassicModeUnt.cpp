@@ -60,12 +60,14 @@ constexpr CheckSpec HiraCheck{"ChkHira", QT_TRANSLATE_NOOP("TClassicModeFrm", "H
 constexpr CheckSpec KataCheck{"ChkKata", QT_TRANSLATE_NOOP("TClassicModeFrm", "Katakana"), {252, 78, 14, 14}};
 
 constexpr LabelLayout Labels[] = {
+    //: Over the field that shows the card's romaji (the old spelling of "romaji").
     {.name = "Label1", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Romanji"), .geometry = {151, 32, 58, 16},
      .pixelSize = UiFont::Large},
     {.name = "Label3", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Hiragana"), .geometry = {56, 78, 52, 13}},
     {.name = "Label4", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Katakana"), .geometry = {275, 78, 55, 13}},
 };
 // Within the group:
+//: Over the choice of how many seconds each card shows.
 constexpr LabelLayout PlayTimeLabel{.name = "Label2", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Play time"),
                                     .geometry = {33, 22, 52, 13}};
 
@@ -80,8 +82,10 @@ struct ButtonSpec
 };
 
 constexpr ButtonSpec Buttons[] = {
+    //: Starts showing the cards.  A small button.
     {"BGioca", QT_TRANSLATE_NOOP("TClassicModeFrm", "Play"), {248, 18, 57, 20}, ":/glyphs/play.png",
      &TClassicModeFrm::BGiocaClick, Qt::ControlModifier | Qt::Key_P},
+    //: Stops showing the cards.  A small button.
     {"BStop", QT_TRANSLATE_NOOP("TClassicModeFrm", "Stop"), {248, 43, 57, 20}, ":/glyphs/stop.png",
      &TClassicModeFrm::BStopClick, Qt::ControlModifier | Qt::Key_S},
 };
@@ -118,7 +122,8 @@ TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     , m_kataList(KanaPictureSet::katakana())
 {
     setObjectName(QStringLiteral("ClassicModeFrm"));
-    setWindowTitle(QStringLiteral("Torvelin - Classic Mode"));
+    //: The window's title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Classic Mode").arg(QStringLiteral("Torvelin")));
     setFont(UiFont::font());
     buildLayout();
     setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
@@ -158,6 +163,7 @@ void TClassicModeFrm::buildLayout()
     separator->setObjectName(QStringLiteral("Bevel1"));
     separator->setGeometry(SeparatorGeometry);
 
+    //: The title of the box of the quiz's settings.
     m_quizGrp = new FilledGroupBox(tr("Quiz option"), Look::field(QColor(QuizGroupColour)), this);
     m_quizGrp->setObjectName(QStringLiteral("QuizGrp"));
     m_quizGrp->setAccessibleName(m_quizGrp->title());

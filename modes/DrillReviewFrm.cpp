@@ -38,14 +38,18 @@ constexpr int CardsPerRow = 4;
 QString timesText(int times)
 {
     if (times == 1)
+        //: How often a wrong answer was given: "ka once".
         return TDrillReviewFrm::tr("once");
     if (times == 2)
         return TDrillReviewFrm::tr("twice");
+    //: %1 is 3 or more.
     return TDrillReviewFrm::tr("%1 times").arg(times);
 }
 
 QString secondsText(Clock::Duration time)
 {
+    //: How long an answer took: %1 is seconds with one decimal; "%L1" writes
+    //: it as the language writes numbers (3,7).
     return TDrillReviewFrm::tr("%1 s").arg(double(time.count()) / 1000.0, 0, 'f', 1);
 }
 
@@ -274,6 +278,7 @@ void TDrillReviewFrm::showRecord()
         for (const DrillRecord::Miss &miss : misses) {
             QStringList instead;
             for (const DrillRecord::Given &given : miss.instead)
+                //: A wrong answer and how often it came: "ka twice".
                 instead.append(tr("%1 %2").arg(given.caption, timesText(given.times)));
             auto *row = new QHBoxLayout;
             row->addWidget(kanaCard(m_pictures, miss.kana, parent), 0, Qt::AlignTop);
@@ -301,6 +306,7 @@ void TDrillReviewFrm::showRecord()
             if (const int taken = findRomaji(romaji, pair.taken); taken >= 0)
                 row->addWidget(kanaCard(m_pictures, taken, parent));
             QLabel *words = entryText(
+                    //: %1 is the kana shown, %2 the romaji answered, %3 how often ("twice").
                     tr("%1 taken for %2, %3").arg(romajiOf(pair.shown), pair.taken, timesText(pair.times)), parent);
             words->setWordWrap(true);
             row->addWidget(words, 1);

@@ -18,7 +18,8 @@ constexpr QRect TimeLabelGeometry{8, 271, 153, 13};
 struct CounterSpec
 {
     const char *name;
-    const char *prefix;
+    // The caption around the count, marked for translation.
+    const char *caption;
     QRect geometry;
     QRgb background;
     // Black on red and yellow, white on the dark green: whichever of the two
@@ -26,13 +27,20 @@ struct CounterSpec
     QRgb text;
 };
 
-constexpr CounterSpec WrongCounter{"Wrong", "Wrong: ", {49, 169, 81, 25}, qRgb(255, 0, 0), qRgb(0, 0, 0)};
-constexpr CounterSpec HintCounter{"Hint", "Hint: ", {49, 201, 81, 25}, qRgb(255, 255, 0), qRgb(0, 0, 0)};
-constexpr CounterSpec RightCounter{"Right", "Right: ", {49, 233, 81, 25}, qRgb(0, 128, 64), qRgb(255, 255, 255)};
+//: A counter of the drill: %1 is how many answers were wrong.  The panel is
+//: narrow; keep it short.
+constexpr CounterSpec WrongCounter{"Wrong", QT_TRANSLATE_NOOP("DrillScoreBoard", "Wrong: %1"), {49, 169, 81, 25},
+                                   qRgb(255, 0, 0), qRgb(0, 0, 0)};
+//: A counter of the drill: %1 is how many hints were taken.  Keep it short.
+constexpr CounterSpec HintCounter{"Hint", QT_TRANSLATE_NOOP("DrillScoreBoard", "Hint: %1"), {49, 201, 81, 25},
+                                  qRgb(255, 255, 0), qRgb(0, 0, 0)};
+//: A counter of the drill: %1 is how many answers were right.  Keep it short.
+constexpr CounterSpec RightCounter{"Right", QT_TRANSLATE_NOOP("DrillScoreBoard", "Right: %1"), {49, 233, 81, 25},
+                                   qRgb(0, 128, 64), qRgb(255, 255, 255)};
 
 void showCount(QLabel *counter, const CounterSpec &spec, int count)
 {
-    counter->setText(QString::fromLatin1(spec.prefix) + QString::number(count));
+    counter->setText(DrillScoreBoard::tr(spec.caption).arg(count));
     counter->setAccessibleName(counter->text());
 }
 
@@ -66,7 +74,8 @@ DrillScoreBoard::DrillScoreBoard(QWidget *window)
     m_hint = makeCounter(window, HintCounter);
     m_right = makeCounter(window, RightCounter);
 
-    m_timeLabel = new QLabel(QStringLiteral("Elapsed Time 00:00:00"), window);
+    //: The drill's clock before its first tick: hours, minutes and seconds.
+    m_timeLabel = new QLabel(tr("Elapsed Time 00:00:00"), window);
     m_timeLabel->setObjectName(QStringLiteral("TimeLabel"));
     m_timeLabel->setAccessibleName(m_timeLabel->text());
     m_timeLabel->setFont(UiFont::bold());

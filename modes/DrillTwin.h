@@ -24,14 +24,17 @@ struct DrillTwin
         ButtonsFirst,  // Start, Exit, the row boxes, the hint button
         RowBoxesFirst, // the row boxes, Start, Exit, the hint button
     };
-    const char *name;   // the window's caption and component name
+    // The window's caption and component name: a name of the program's own,
+    // the same in every language.
+    const char *name;
     QSize outerSize;    // frame included
     QPoint position;    // the outer frame's top-left corner on screen
     // The script's name over the picture, large, with the wallpaper's
-    // shadow; it grows to its text, right and down.
+    // shadow; it grows to its text, right and down.  Its text is marked for
+    // translation in the drill's context.
     LabelLayout title;
     const char *panelName; // the raised panel behind the picture
-    const char *panelCaption;
+    const char *panelCaption; // marked for translation in the drill's context
     const char *pictureName;
     QRect pictureGeometry; // inside the panel
     KanaPictureSet::Script script;

@@ -49,9 +49,13 @@ struct PushSpec
     QRect geometry;
 };
 
-constexpr PushSpec StartButton{"Reset", "Start", {8, 296, 73, 25}};
-constexpr PushSpec ExitButton{"Exit", "Exit", {88, 296, 73, 25}};
-constexpr PushSpec HintButton{"TakeHint", "Read the Right Result", {8, 335, 153, 19}};
+//: The button that starts (and restarts) a drill.
+constexpr PushSpec StartButton{"Reset", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Start"), {8, 296, 73, 25}};
+//: The button that closes the drill window.
+constexpr PushSpec ExitButton{"Exit", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Exit"), {88, 296, 73, 25}};
+//: The hint: it marks the button of the right answer.  A narrow, low button.
+constexpr PushSpec HintButton{"TakeHint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Read the Right Result"),
+                              {8, 335, 153, 19}};
 
 constexpr int TempoInterval = 1000; // ms
 
@@ -78,7 +82,8 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     setWindowTitle(text(twin.name));
     // The caption is the window's component name; a screen reader says the
     // command that opened it instead.
-    setAccessibleName(tr("Simple %1").arg(text(twin.title.text)));
+    //: What a screen reader calls a drill window; %1 is Hiragana or Katakana.
+    setAccessibleName(tr("Simple %1").arg(tr(twin.title.text)));
     setFont(UiFont::font());
 
     buildLeftColumn();
@@ -123,9 +128,9 @@ QString TSimpleDrillFrm::questionName()
 
 void TSimpleDrillFrm::buildLeftColumn()
 {
-    addCaption(addLabel(this, m_twin.title, text(m_twin.title.text)));
+    addCaption(addLabel(this, m_twin.title, tr(m_twin.title.text)));
 
-    m_panel = new QLabel(text(m_twin.panelCaption), this);
+    m_panel = new QLabel(tr(m_twin.panelCaption), this);
     m_panel->setObjectName(text(m_twin.panelName));
     m_panel->setAccessibleName(m_panel->text());
     m_panel->setGeometry(PanelGeometry);
@@ -260,7 +265,7 @@ void TSimpleDrillFrm::NextKana()
     act(m_keyboard.forget());
 
     if (m_state.NextKana()) {
-        m_panel->setText(text(m_twin.panelCaption));
+        m_panel->setText(tr(m_twin.panelCaption));
         // The reader hears what the picture is for, not its answer: the
         // learner is to read it.  The panel's caption lies under the picture.
         DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture, KanaNaming::Withheld);
@@ -324,6 +329,7 @@ void TSimpleDrillFrm::TakeHintClick()
         // The box runs its own event loop, so the clock goes on ticking
         // behind it.  It blocks this window, which therefore cannot be
         // closed under it.
+        // Its text is romaji, the same in every language.
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                         QStringLiteral("si"), QMessageBox::Ok, this);
         makeRoomForTitle(box);
@@ -345,7 +351,7 @@ void TSimpleDrillFrm::hintByListening()
 
 void TSimpleDrillFrm::openReview()
 {
-    TDrillReviewFrm::showFor(this, m_state, m_twin.script, text(m_twin.title.text));
+    TDrillReviewFrm::showFor(this, m_state, m_twin.script, tr(m_twin.title.text));
 }
 
 void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)

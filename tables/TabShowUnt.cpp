@@ -53,7 +53,8 @@ TTabShow::TTabShow(QWidget *parent)
     : TFormWallPapered(parent)
 {
     setObjectName(QStringLiteral("TabShow"));
-    setWindowTitle(tr("Visualizzazione Tabelle"));
+    // A name of the program's own, the same in every language.
+    setWindowTitle(QStringLiteral("Visualizzazione Tabelle"));
     setFont(UiFont::font());
     resize(LaidOutSize);
     // No wallpaper of its own: the table picture arrives through forPicture.

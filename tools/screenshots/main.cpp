@@ -16,6 +16,8 @@
 // nothing, so that it needs no sound device.  The pictures hold the client area in device pixels, so
 // QT_SCALE_FACTOR=2 gives the 200 % look.  Any platform plugin will do;
 // QT_QPA_PLATFORM=offscreen needs no display.
+// The windows speak the desktop's language, as the program's do:
+// LANGUAGE=de gives the German ones.
 //
 // The tool reaches the windows only through the main window's header, so
 // the same source builds against older revisions of the program to compare
@@ -23,6 +25,9 @@
 // is left out where there is no review.
 
 #include "app/MainUnit.h"
+#if __has_include("app/Translations.h")
+#include "app/Translations.h"
+#endif
 
 #if __has_include("modes/DrillReviewFrm.h")
 #include "modes/DrillAnswerPad.h"
@@ -204,6 +209,11 @@ int usage()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#if __has_include("app/Translations.h")
+    // In the desktop's language, as the program: LANGUAGE=de shoots the
+    // German windows.
+    Translations::speakTheDesktopsLanguage();
+#endif
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(u'-'))
         return usage();
