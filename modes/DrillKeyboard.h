@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/HeldKeys.h"
 #include "rules/TypedAnswer.h"
 
 #include <QKeyCombination>
@@ -55,7 +56,12 @@ public:
     // does: F3, next to the review's, and no romaji letter either.
     static constexpr QKeyCombination ListenKey{Qt::Key_F3};
 
+    // A key pressed.  A held key's repeats answer nothing (see
+    // rules/HeldKeys.h): the window hands its releases to release().
     Reply press(const QKeyEvent &event, const Drill &drill);
+    void release(const QKeyEvent &event);
+    // The window lost the keyboard; the keys held now are let go elsewhere.
+    void letGo() { m_held.clear(); }
     // A new kana, or a row ticked or unticked: the letters typed so far may
     // lead nowhere now.  Replies Raise with nothing raised.
     Reply forget();
@@ -69,9 +75,14 @@ public:
     // The name a tooltip gives the listening key.
     static QString listenKeyName();
 
+    // True for the keys the drill takes: its own keys and those of a typed
+    // answer.
+    static bool isDrillKey(const QKeyEvent &event);
+
 private:
     Reply type(const QKeyEvent &event, const Drill &drill);
     Reply reply(const TypedAnswer::Step &step, const QStringList &captions) const;
 
     TypedAnswer m_typed;
+    HeldKeys m_held;
 };
