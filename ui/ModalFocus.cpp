@@ -47,12 +47,6 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        for (XEvent::Kind press : {XEvent::ButtonPress, XEvent::KeyPress}) {
-            if (const std::optional<std::uint32_t> window = xEventWindow(eventType, message, press)) {
-                bringBackBlocking(visibleWidgetOf(*window));
-                return false;
-            }
-        }
         const std::optional<std::uint32_t> window = xEventWindow(eventType, message, XEvent::FocusIn);
         if (!window)
             return false;
@@ -71,31 +65,6 @@ public:
     }
 
 private:
-    // The modal window that blocks the window pressed in comes back to the
-    // front, minimised or not, and its own windows (a drill's review) with
-    // it.
-    void bringBackBlocking(const QWidget *pressed)
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !pressed || pressed->windowType() == Qt::Popup || !blocks(modal, pressed))
-            return;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window != modal && !blocks(modal, window))
-                restore(window);
-        }
-        restore(modal);
-        m_handingTo = modal;
-        m_tries = 0;
-        m_retry.start(0);
-    }
-
-    static void restore(QWidget *window)
-    {
-        if (window->isMinimized())
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->raise();
-    }
-
     void askForFocus()
     {
         QWidget *modal = m_handingTo;

@@ -7,11 +7,8 @@
 // typed into it, and the learner's letters go nowhere.  Once installed (on
 // the xcb platform only; elsewhere nothing happens), the watch hands the
 // focus on to the modal window that blocks it, and so brings that window to
-// the front.  A minimised modal window is left where it is on the focus
-// alone (a window manager hands the focus on to the window below when the
-// learner puts one away), but a click or a key in the window it blocks
-// brings it back, with the windows it owns, as a modal window does
-// elsewhere: a blocked window that answers nothing must show why.
+// the front.  A minimised modal window is left where it is: the learner put
+// it away.
 //
 // Call once the application object exists; calling again changes nothing.
 void installModalFocusWatch();

@@ -19,9 +19,6 @@ struct Kind
     std::uint8_t type;
     int windowOffset;
 };
-// A key or a mouse button pressed in a window: the window.
-constexpr Kind KeyPress{2, 12};
-constexpr Kind ButtonPress{4, 12};
 // A window got the input focus: the window.
 constexpr Kind FocusIn{9, 4};
 // A window was destroyed: the window destroyed, not the one told.

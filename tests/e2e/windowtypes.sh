@@ -8,8 +8,7 @@
 # in their Motif hints; under openbox the window manager offers them both.
 # Then the focus is put on the blocked main window, as sway does on a click:
 # the drill takes it back, and the letters typed next answer in the drill.
-# A key held down answers once, and under openbox a click on the main window
-# brings back the drill that was minimised.
+# A key held down answers once.
 source "$(dirname "$0")/lib.sh"
 
 # The Motif functions a window asks for, as words.
@@ -111,17 +110,5 @@ sleep 1.5
 e2e_shot held >/dev/null
 xdotool keyup a
 ! e2e_regions_differ pressed held "$COUNTERS" || e2e_fail "a key held for 1.5 s answered more than once"
-
-# Minimised, the drill leaves the main window blocked: a click on it brings
-# the drill back.  Only a window manager minimises.
-if [ "$E2E_WM" = openbox ]; then
-    iconic() { xprop -id "$drill" WM_STATE | grep -q 'Iconic'; }
-    xdotool windowminimize "$drill"
-    e2e_poll 5 iconic || e2e_fail "openbox did not minimise the drill"
-    read -r MX MY _ <<<"$(e2e_geometry "$E2E_MAIN")"
-    e2e_click $((MX + 40)) $((MY + 40))
-    e2e_poll 5 bash -c "! xprop -id $drill WM_STATE | grep -q Iconic" \
-        || e2e_fail "a click on the blocked main window left the drill minimised"
-fi
 
 e2e_done
