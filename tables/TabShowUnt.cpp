@@ -106,7 +106,7 @@ void TTabShow::speakCells(const QList<TableCell> &cells)
             [cells, tile](QPoint pos) {
                 return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
             },
-            tr("Click a kana to hear it"), SpeakingPicture::Pointer::OverKana);
+            tr("Click a kana to hear it"));
 }
 
 TTabShow::PictureLoader TTabShow::setPictureLoader(PictureLoader loader)

@@ -22,6 +22,7 @@
 #include "app/MainUnit.h"
 
 #if __has_include("modes/DrillReviewFrm.h")
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "rules/DrillState.h"
@@ -61,7 +62,7 @@ QWidget *reviewOfARun(QWidget *drill)
     state.setClock(clock);
     KanaRandom::seed(46);
     const auto click = [drill](const QString &name) { drill->findChild<QAbstractButton *>(name)->click(); };
-    const auto answer = [&](const QString &romaji) { click(DrillState::buttonName(findRomaji(HiraRomaji, romaji))); };
+    const auto answer = [&](const QString &romaji) { click(DrillAnswerPad::buttonName(findRomaji(HiraRomaji, romaji))); };
     click(QStringLiteral("Reset"));
     for (int turn = 0; turn < 10; ++turn) {
         const int i = state.TargetIdx();
