@@ -41,7 +41,7 @@ int physicalKey(const QKeyEvent &event)
 bool DrillKeyboard::isDrillKey(const QKeyEvent &event)
 {
     if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey
-        || event.keyCombination() == DrillKeyboard::ListenKey)
+        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::ByEarKey)
         return true;
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
@@ -73,6 +73,8 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {Action::Review, {}, {}};
     if (event.keyCombination() == ListenKey)
         return {drill.question ? Action::Listen : Action::Refuse, {}, {}};
+    if (event.keyCombination() == ByEarKey)
+        return {Action::ByEar, {}, {}};
     return type(event, drill);
 }
 
@@ -154,4 +156,9 @@ QStringList DrillKeyboard::hintKeyNames()
 QString DrillKeyboard::listenKeyName()
 {
     return keyName(ListenKey);
+}
+
+QString DrillKeyboard::byEarKeyName()
+{
+    return keyName(ByEarKey);
 }
