@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/HeldKeys.h"
 #include "rules/TypedAnswer.h"
 
 #include <QKeyCombination>
@@ -60,7 +61,12 @@ public:
     // "say each kana", F5 Start).
     static constexpr QKeyCombination ByEarKey{Qt::Key_F6};
 
+    // A key pressed.  A held key's repeats answer nothing (see
+    // rules/HeldKeys.h): the window hands its releases to release().
     Reply press(const QKeyEvent &event, const Drill &drill);
+    void release(const QKeyEvent &event);
+    // The window lost the keyboard; the keys held now are let go elsewhere.
+    void letGo() { m_held.clear(); }
     // A new kana, or a row ticked or unticked: the letters typed so far may
     // lead nowhere now.  Replies Raise with nothing raised.
     Reply forget();
@@ -75,9 +81,14 @@ public:
     static QString listenKeyName();
     static QString byEarKeyName();
 
+    // True for the keys the drill takes: its own keys and those of a typed
+    // answer.
+    static bool isDrillKey(const QKeyEvent &event);
+
 private:
     Reply type(const QKeyEvent &event, const Drill &drill);
     Reply reply(const TypedAnswer::Step &step, const QStringList &captions) const;
 
     TypedAnswer m_typed;
+    HeldKeys m_held;
 };

@@ -13,18 +13,16 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -53,9 +51,9 @@ QString secondsText(Clock::Duration time)
     return TDrillReviewFrm::tr("%1 s").arg(double(time.count()) / 1000.0, 0, 'f', 1);
 }
 
-// Text drawn on the wallpaper, in the look's caption colours.  The entries
-// are made anew with every answer and at every change of look, so they are
-// coloured as they are made rather than listed among the window's captions.
+// Text drawn on the wallpaper, in the look's caption colours, which it
+// keeps through every change of look: a new look restyles the entries and
+// never makes them anew.
 QLabel *entryText(const QString &text, QWidget *parent, bool bold = false)
 {
     auto *label = new QLabel(text, parent);
@@ -180,7 +178,7 @@ TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &stat
     }
     if (!review) {
         review = new TDrillReviewFrm(state, script, drillName, drill);
-        review->placeBeside(drill);
+        placeBesideOwner(review, drill, Margin);
         review->show();
     }
     review->setWindowState(review->windowState() & ~Qt::WindowMinimized);
@@ -330,15 +328,39 @@ void TDrillReviewFrm::showRecord()
     layout->addStretch();
 
     // The learner keeps the place they scrolled to as the entries grow.
+    // The entries they replace go once the event that brought the answer is
+    // done with: an event may still be on its way to one of them.
     const int scrolled = m_entries->verticalScrollBar()->value();
+    if (QWidget *old = m_entries->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
     m_entries->setWidget(entries);
     entries->setAutoFillBackground(false);
     m_entries->verticalScrollBar()->setValue(scrolled);
 }
 
-void TDrillReviewFrm::lookChanged()
+// Return is the review's (its Close is the default button); the drill's
+// other keys are the drill's.
+bool TDrillReviewFrm::forDrill(const QKeyEvent &event)
 {
-    showRecord();
+    return event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && DrillKeyboard::isDrillKey(event);
+}
+
+void TDrillReviewFrm::keyPressEvent(QKeyEvent *event)
+{
+    if (forDrill(*event))
+        QCoreApplication::sendEvent(parent(), event);
+    else
+        TFormWallPapered::keyPressEvent(event);
+}
+
+void TDrillReviewFrm::keyReleaseEvent(QKeyEvent *event)
+{
+    if (forDrill(*event))
+        QCoreApplication::sendEvent(parent(), event);
+    else
+        TFormWallPapered::keyReleaseEvent(event);
 }
 
 bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
@@ -348,24 +370,4 @@ bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
     if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
     return TFormWallPapered::eventFilter(watched, event);
-}
-
-void TDrillReviewFrm::placeBeside(const QWidget *drill)
-{
-    const QScreen *screen = drill->screen() ? drill->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect owner = drill->frameGeometry();
-    // Not yet shown, the review has no frame; the drill's is the one it will
-    // most likely get.
-    const QSize outer = size().grownBy(frameMargins(drill));
-    // Right of the drill where there is room, else left of it, else as far
-    // right as the screen allows.
-    int left = owner.right() + 1 + Margin;
-    if (left + outer.width() > room.right() + 1)
-        left = owner.left() - Margin - outer.width();
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-    const int top = std::clamp(owner.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    placeAt(this, QPoint(left, top));
 }

@@ -11,6 +11,7 @@
 
 class DrillRecord;
 class DrillState;
+class QKeyEvent;
 class QLabel;
 class QScrollArea;
 class QWidget;
@@ -26,6 +27,10 @@ class QWidget;
 // run, so an answer given in the drill shows in it at once.  The drill shows
 // nothing of it until asked: a click on the Wrong or the Hint counter, or the
 // review's key.
+//
+// The keys that scroll it and reach its Close button are its own; the
+// drill's keys typed in it go on to the drill, so that letters typed after
+// the review opened still answer.
 class TDrillReviewFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -56,14 +61,15 @@ public:
     static QString summaryText(const DrillRecord &record);
 
 protected:
-    void lookChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void buildFrame();
     // Shows the record as it stands now.
     void showRecord();
-    void placeBeside(const QWidget *drill);
+    static bool forDrill(const QKeyEvent &event);
 
     const DrillState &m_state;
     const KanaPictureSet &m_pictures;

@@ -212,8 +212,9 @@ void TSimpleDrillFrm::buildTabOrder()
     order << m_takeHint;
     for (qsizetype k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
-    // The first of them has the focus when the window opens.
-    order.first()->setFocus();
+    // Start has the focus when the window opens, in both twins: Space starts
+    // a run whichever the tab order.
+    m_reset->setFocus();
 }
 
 void TSimpleDrillFrm::showEvent(QShowEvent *event)
@@ -367,6 +368,19 @@ void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
         TFormWallPapered::keyPressEvent(event);
     else
         act(reply);
+}
+
+void TSimpleDrillFrm::keyReleaseEvent(QKeyEvent *event)
+{
+    m_keyboard.release(*event);
+    TFormWallPapered::keyReleaseEvent(event);
+}
+
+void TSimpleDrillFrm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_keyboard.letGo();
+    TFormWallPapered::changeEvent(event);
 }
 
 void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)

@@ -618,7 +618,10 @@ void TestDrillWindows::tabOrder_data()
     for (int r = 0; r < 11; ++r)
         boxes.append(QStringLiteral("CB%1").arg(r));
     QTest::newRow("hiragana") << Twin::Hiragana << QStringList{"Reset", "Exit"} + boxes + QStringList{"TakeHint"};
-    QTest::newRow("katakana") << Twin::Katakana << boxes + QStringList{"Reset", "Exit", "TakeHint"};
+    // The katakana drill's order begins with the row boxes, but its focus
+    // starts on Start as the hiragana drill's does: the walk from the focus
+    // comes round to the boxes after the hint.
+    QTest::newRow("katakana") << Twin::Katakana << QStringList{"Reset", "Exit", "TakeHint"} + boxes;
 }
 
 void TestDrillWindows::tabOrder()

@@ -8,7 +8,8 @@
 #
 # Start-up says nothing.  In Search, "ka" typed and its hiragana clicked is
 # heard as the clip of ka and not as that of shi; "shi" and its katakana the
-# other way round.  Then the same clicks with no sound server at all: the
+# other way round; two requests at once are heard as the second alone.
+# Then the same clicks with no sound server at all: the
 # program goes on answering, writes nothing and closes cleanly.
 #
 #   voice.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
@@ -109,6 +110,18 @@ search_for ka
 expect_said ka shi "${hiragana_at[@]}"
 search_for shi
 expect_said shi ka "${katakana_at[@]}"
+
+# One voice at a time: two requests at once, as two quick clicks make, end
+# in the second kana alone, the first stopped as the second starts.
+say=$(dirname "$exe")/torvelin-say
+[ -x "$say" ] || e2e_fail "no torvelin-say at $say"
+sound_record "$E2E_DIR/ka-shi.wav" || e2e_fail "$SOUND_SERVER_ERROR"
+[ "$("$say" --wait 1500 ka shi)" = available ] || e2e_fail "torvelin-say found no sound server"
+until_heard "$E2E_DIR/ka-shi.wav" shi || e2e_fail "two requests at once did not end in shi alone: $("$clipmatch" "$E2E_DIR/ka-shi.wav" "$sounds/ka.wav" "$sounds/shi.wav" | tr '\n' ' ')"
+sound_record_stop
+e2e_log "ka, shi at once: $("$clipmatch" "$E2E_DIR/ka-shi.wav" "$sounds/ka.wav" "$sounds/shi.wav" | tr '\n' ' ')"
+score=$(clip_score "$E2E_DIR/ka-shi.wav" ka)
+above "$NOT_HEARD" "$score" || e2e_fail "ka went on under shi ($score): the first voice was not stopped"
 
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
 "$xclose" "$search"
