@@ -24,13 +24,17 @@ bool VoicePlayer::isAvailable() const
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-void VoicePlayer::play(const QString &clip)
+bool VoicePlayer::play(const QString &clip)
 {
     stop();
-    if (!m_owner || !isAvailable())
-        return;
-    m_playing = effect(clip);
+    if (!m_owner)
+        return false;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    m_playing = effect(clip, device);
     m_playing->play();
+    return true;
 }
 
 void VoicePlayer::stop()
@@ -40,11 +44,15 @@ void VoicePlayer::stop()
     m_playing = nullptr;
 }
 
-QSoundEffect *VoicePlayer::effect(const QString &clip)
+QSoundEffect *VoicePlayer::effect(const QString &clip, const QAudioDevice &device)
 {
     QSoundEffect *&effect = m_effects[clip];
+    if (effect && (effect->status() == QSoundEffect::Error || effect->audioDevice() != device)) {
+        delete effect;
+        effect = nullptr;
+    }
     if (!effect) {
-        effect = new QSoundEffect(m_owner);
+        effect = new QSoundEffect(device, m_owner);
         effect->setSource(QUrl(QStringLiteral("qrc") + clip));
     }
     return effect;

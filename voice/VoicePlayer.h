@@ -7,12 +7,18 @@
 #include <QObject>
 #include <QPointer>
 
+class QAudioDevice;
 class QSoundEffect;
 
 // The player of the kana's clips, with Qt Multimedia's QSoundEffect, built as
 // the plugin that Speech (ui/Speech.h) loads on the first request.  Each clip
 // keeps its own effect once it has been said, so a kana said again starts
 // without decoding anew.
+//
+// A sound server that goes away takes the effects' streams with it, and one
+// that comes back is not met by them: an effect that has failed, or that was
+// made for another device, is made anew at the next request.  Nothing is
+// retried while nobody asks.
 class VoicePlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
@@ -23,11 +29,11 @@ public:
     explicit VoicePlayer(QObject *parent = nullptr);
 
     bool isAvailable() const override;
-    void play(const QString &clip) override;
+    bool play(const QString &clip) override;
     void stop() override;
 
 private:
-    QSoundEffect *effect(const QString &clip);
+    QSoundEffect *effect(const QString &clip, const QAudioDevice &device);
     void forgetEffects();
 
     // The effects' owner, a child of the application.  The plugin's player
