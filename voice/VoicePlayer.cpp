@@ -27,12 +27,9 @@ bool VoicePlayer::isAvailable() const
 bool VoicePlayer::play(const QString &clip)
 {
     stop();
-    if (!m_owner)
+    if (!m_owner || !isAvailable())
         return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    m_playing = effect(clip, device);
+    m_playing = effect(clip);
     m_playing->play();
     return true;
 }
@@ -44,15 +41,11 @@ void VoicePlayer::stop()
     m_playing = nullptr;
 }
 
-QSoundEffect *VoicePlayer::effect(const QString &clip, const QAudioDevice &device)
+QSoundEffect *VoicePlayer::effect(const QString &clip)
 {
     QSoundEffect *&effect = m_effects[clip];
-    if (effect && (effect->status() == QSoundEffect::Error || effect->audioDevice() != device)) {
-        delete effect;
-        effect = nullptr;
-    }
     if (!effect) {
-        effect = new QSoundEffect(device, m_owner);
+        effect = new QSoundEffect(m_owner);
         effect->setSource(QUrl(QStringLiteral("qrc") + clip));
     }
     return effect;

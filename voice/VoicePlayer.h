@@ -7,18 +7,12 @@
 #include <QObject>
 #include <QPointer>
 
-class QAudioDevice;
 class QSoundEffect;
 
 // The player of the kana's clips, with Qt Multimedia's QSoundEffect, built as
 // the plugin that Speech (ui/Speech.h) loads on the first request.  Each clip
 // keeps its own effect once it has been said, so a kana said again starts
 // without decoding anew.
-//
-// A sound server that goes away takes the effects' streams with it, and one
-// that comes back is not met by them: an effect that has failed, or that was
-// made for another device, is made anew at the next request.  Nothing is
-// retried while nobody asks.
 class VoicePlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
@@ -33,7 +27,7 @@ public:
     void stop() override;
 
 private:
-    QSoundEffect *effect(const QString &clip, const QAudioDevice &device);
+    QSoundEffect *effect(const QString &clip);
     void forgetEffects();
 
     // The effects' owner, a child of the application.  The plugin's player
