@@ -5,6 +5,7 @@
 #include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/DrillScoreBoard.h"
+#include "modes/ListeningDrill.h"
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
@@ -82,6 +83,8 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
 
     buildLeftColumn();
     buildRightColumn();
+    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, this);
+    connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
     buildTabOrder();
 
     m_tempo = new QTimer(this);
@@ -137,7 +140,8 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_picture->setGeometry(m_twin.pictureGeometry);
     m_picture->setStretch(true);
     m_speaker = new SpeakingPicture(m_picture, tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
-    m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), DrillAnswerPad::typingNote()});
+    m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), DrillAnswerPad::typingNote(),
+                         tr("%1 or the context menu: listen and answer, by ear").arg(DrillKeyboard::byEarKeyName())});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
 
     m_board = new DrillScoreBoard(this);
@@ -270,6 +274,7 @@ void TSimpleDrillFrm::NextKana()
         m_panel->setAccessibleName(m_panel->text());
         m_takeHint->setEnabled(false);
     }
+    m_listening->kanaDrawn();
 }
 
 void TSimpleDrillFrm::colourHintButton()
@@ -287,6 +292,8 @@ void TSimpleDrillFrm::lookChanged()
 
 void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
 {
+    if (!m_listening->takesAnswers())
+        return;
     switch (m_state.answer(sender->text())) {
     case DrillState::Verdict::NoQuestion:
         break;
@@ -294,10 +301,12 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
         m_board->showRight(m_state.RightCount());
         // The kana just answered, before the next one replaces it.
         Speech::instance().sayIfEachKana(m_speaker->clip());
-        NextKana();
+        if (!m_listening->answered(true))
+            NextKana();
         break;
     case DrillState::Verdict::Wrong:
         m_board->showWrong(m_state.WrongCount());
+        m_listening->answered(false);
         break;
     }
 }
@@ -328,8 +337,9 @@ void TSimpleDrillFrm::TakeHintClick()
 void TSimpleDrillFrm::hintByListening()
 {
     // The kana heard is the one on display: a right answer has always
-    // drawn the next one before the learner can ask again.
-    if (m_state.takeHint())
+    // drawn the next one before the learner can ask again.  By ear it is
+    // the question itself.
+    if (m_listening->hearingIsHint() && m_state.takeHint())
         m_board->showHint(m_state.HintCount());
 }
 
@@ -370,6 +380,9 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         break;
     case DrillKeyboard::Action::Listen:
         m_speaker->say();
+        break;
+    case DrillKeyboard::Action::ByEar:
+        m_listening->toggle();
         break;
     case DrillKeyboard::Action::Refuse:
         installedBeeper()();

@@ -14,6 +14,7 @@ class DrillScoreBoard;
 class DrillState;
 class FlatButton;
 class ImageControl;
+class ListeningDrill;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -32,7 +33,8 @@ class SpeakingPicture;
 // of their own, and so has the run's review (TDrillReviewFrm), which the
 // Wrong and Hint counters open too.  A click on the picture, or its key,
 // says the kana, which counts as the hint.  Which key does what is
-// DrillKeyboard's; the window does it.
+// DrillKeyboard's; the window does it.  In the listening mode
+// (ListeningDrill) each kana is heard rather than shown.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -94,6 +96,7 @@ private:
     QLabel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;
     SpeakingPicture *m_speaker = nullptr;
+    ListeningDrill *m_listening = nullptr;
     DrillScoreBoard *m_board = nullptr;
     QPushButton *m_reset = nullptr;
     QPushButton *m_exit = nullptr;

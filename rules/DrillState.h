@@ -72,6 +72,9 @@ public:
 
     // Every answer and hint since Start, as the review shows them.
     const DrillRecord &record() const { return m_record; }
+    // Whether the kana drawn from now on are heard rather than read, for
+    // the record.
+    void setByEar(bool on) { m_record.setByEar(on); }
 
     int RightCount() const { return m_rightCount; }
     int WrongCount() const { return m_wrongCount; }
