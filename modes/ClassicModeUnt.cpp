@@ -297,7 +297,7 @@ void TClassicModeFrm::HideAll()
     showEmpty(m_kataImg);
 }
 
-void TClassicModeFrm::ApplyHiraka(int n)
+void TClassicModeFrm::ApplyHiraka(int i)
 {
     const struct
     {
@@ -312,7 +312,7 @@ void TClassicModeFrm::ApplyHiraka(int n)
     // kana no sooner.
     for (const auto &side : sides) {
         if (side.box->isChecked())
-            DrawKanaPicture(side.set, n - 1, side.image, KanaNaming::Withheld);
+            DrawKanaPicture(side.set, i, side.image, KanaNaming::Withheld);
         else
             showEmpty(side.image);
     }
@@ -346,9 +346,9 @@ void TClassicModeFrm::showChanges(const CardSchedule::Changes &changes)
 void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 {
     m_edit->clear();
-    ApplyHiraka(card.number);
+    ApplyHiraka(card.index());
     for (SpeakingPicture *speaker : m_speakers)
-        speaker->setClip(kanaClip(card.number));
+        speaker->setClip(kanaClip(card.index()));
     m_gauge->setMinimum(1);
     m_gauge->setProgress(1);
     m_gauge->setMaximum(card.gaugeMaximum());
@@ -356,7 +356,7 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 
 void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
 {
-    m_edit->setText(romajiText(KanaRomaji, card.number - 1));
+    m_edit->setText(romajiText(KanaRomaji, card.index()));
     // With the answer on show, the pictures may say which kana they are.
     const struct
     {
@@ -368,9 +368,9 @@ void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
     };
     for (const auto &side : sides) {
         if (side.image->accessibleName() == withheldKanaPictureName(side.set))
-            side.image->setAccessibleName(kanaPictureName(side.set, card.number - 1));
+            side.image->setAccessibleName(kanaPictureName(side.set, card.index()));
     }
-    Speech::instance().sayIfEachKana(kanaClip(card.number));
+    Speech::instance().sayIfEachKana(kanaClip(card.index()));
 }
 
 void TClassicModeFrm::blankCard()

@@ -270,7 +270,7 @@ void TSimpleDrillFrm::NextKana()
         // The reader hears what the picture is for, not its answer: the
         // learner is to read it.  The panel's caption lies under the picture.
         DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture, KanaNaming::Withheld);
-        m_speaker->setClip(kanaClip(m_state.TargetIdx() + 1));
+        m_speaker->setClip(kanaClip(m_state.TargetIdx()));
         m_panel->setAccessibleName(questionName());
         m_takeHint->setEnabled(true);
     } else {

@@ -1148,10 +1148,10 @@ void TestDrillWindows::listeningIsTheHint()
         const int shown = drill.state().TargetIdx();
         if (step == u"click") {
             QTest::mouseClick(drill.picture(), Qt::LeftButton);
-            heard.append(kanaClip(shown + 1));
+            heard.append(kanaClip(shown));
         } else if (step == u"key") {
             QTest::keyClick(drill.window(), Qt::Key_F3);
-            heard.append(kanaClip(shown + 1));
+            heard.append(kanaClip(shown));
         } else if (step == u"hint") {
             drill.click(drill.hint());
         } else if (step == u"wrong") {
@@ -1219,7 +1219,7 @@ void TestDrillWindows::eachKanaIsSaidWhenAnsweredRight()
         QCOMPARE(voice.player.played, said);
         drill.clickTarget();
         if (eachKana)
-            said.append(kanaClip(shown + 1));
+            said.append(kanaClip(shown));
         QCOMPARE(voice.player.played, said);
     }
     QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 0"));
