@@ -14,6 +14,7 @@
 #include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "writing/WritingFrm.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -147,6 +148,21 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
         else
             action->setEnabled(false); // no semi-voiced table yet
     }
+    // Writing is reached below the tables, apart from them.
+    m_popTavole->addSeparator();
+    const struct {
+        const char *name;
+        QString caption;
+        void (TSimpleForm::*handler)();
+    } writing[] = {
+        {"WriteHiragana", tr("Write Hiragana"), &TSimpleForm::WriteHiraganaClick},
+        {"WriteKatakana", tr("Write Katakana"), &TSimpleForm::WriteKatakanaClick},
+    };
+    for (const auto &item : writing) {
+        QAction *action = m_popTavole->addAction(item.caption);
+        action->setObjectName(QLatin1StringView(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
 
     buildLayout();
     // The first command holds the focus from the start, so that Space and
@@ -260,6 +276,11 @@ void TSimpleForm::openTable(QStringView bitmapName)
         launch(window);
 }
 
+void TSimpleForm::openWriting(QChar kana)
+{
+    launch(new TWritingFrm(kana, this));
+}
+
 void TSimpleForm::SimphiraExecute()
 {
     launch(new TSimpleHiraModeFrm(this));
@@ -316,4 +337,14 @@ void TSimpleForm::Katakana1Click()
 void TSimpleForm::Andakuon1Click()
 {
     openTable(u"Dakuon");
+}
+
+void TSimpleForm::WriteHiraganaClick()
+{
+    openWriting(u'あ');
+}
+
+void TSimpleForm::WriteKatakanaClick()
+{
+    openWriting(u'ア');
 }

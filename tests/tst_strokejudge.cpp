@@ -5,6 +5,7 @@
 #include "kana/GenLibsUnt.h"
 #include "rules/KanaStrokes.h"
 #include "rules/StrokeJudge.h"
+#include "rules/StrokeTrace.h"
 #include "strokes/Resample.h"
 
 #include <QLineF>
@@ -196,6 +197,35 @@ private Q_SLOTS:
         for (const QPointF &p : KanaStrokes::of(u'あ')[0].points)
             moved << p + QPointF(0, 30);
         QCOMPARE(verdictOf(moved, u'あ', 0), Verdict::WrongStart);
+    }
+
+    // あ written with one miss on its second stroke and three on its third,
+    // which then calls for the hint.
+    void traceCountsMissesAndFirstTimeRights()
+    {
+        StrokeTrace trace(u'あ');
+        const auto &strokes = trace.strokes();
+        const auto backwards = [](const Points &p) { return Points(p.crbegin(), p.crend()); };
+        QCOMPARE(trace.draw(strokes[0].points).verdict, Verdict::Right);
+        QCOMPARE(trace.draw(strokes[2].points).verdict, Verdict::OutOfOrder);
+        QCOMPARE(trace.missesOnNext(), 1);
+        QCOMPARE(trace.draw(strokes[1].points).verdict, Verdict::Right);
+        QCOMPARE(trace.missesOnNext(), 0);
+        for (int miss = 1; miss <= 3; ++miss) {
+            QVERIFY(!trace.hintDue());
+            QCOMPARE(trace.draw(backwards(strokes[2].points)).verdict, Verdict::Backwards);
+        }
+        QVERIFY(trace.hintDue());
+        QCOMPARE(trace.next(), 2);
+        QCOMPARE(trace.draw(strokes[2].points).verdict, Verdict::Right);
+        QVERIFY(trace.isDone());
+        QCOMPARE(trace.rightFirstTime(), 1);
+        // A finished kana takes nothing more until it starts again.
+        QCOMPARE(trace.draw(strokes[0].points).verdict, Verdict::Right);
+        QCOMPARE(trace.rightFirstTime(), 1);
+        trace.restart();
+        QCOMPARE(trace.next(), 0);
+        QCOMPARE(trace.rightFirstTime(), 0);
     }
 
     // The rates over many hands: false rejects are hand-drawn strokes refused,
