@@ -263,6 +263,11 @@ void TSimpleForm::launch(QDialog *window)
             window->update();
         });
     }
+    // A window asks to write a kana; the Writing window opens over it.
+    if (auto *asking = qobject_cast<TFormWallPapered *>(window)) {
+        connect(asking, &TFormWallPapered::writeRequested, this,
+                [this, asking](QChar kana) { launch(new TWritingFrm(kana, asking)); });
+    }
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
     window->exec();

@@ -13,6 +13,7 @@
 #include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QLineEdit>
 
@@ -79,6 +80,11 @@ void TSearchModeFrm::buildLayout()
     // Either script says the same kana.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
         new SpeakingPicture(picture, [this](QPoint) { return foundClip(); }, tr("Click to hear it"));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return catalogueKana(findRomaji(KanaRomaji, m_edit->text()), katakana);
+        });
+    }
 }
 
 void TSearchModeFrm::showEvent(QShowEvent *event)

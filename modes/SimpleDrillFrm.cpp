@@ -16,6 +16,7 @@
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -206,6 +207,11 @@ void TSimpleDrillFrm::buildLeftColumn()
             tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
     m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), typingNote()});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
+    addWriteIt(this, m_picture, [this](QPoint) {
+        return m_state.hasQuestion()
+            ? catalogueKana(m_state.TargetIdx(), m_twin.script == KanaPictureSet::Script::Katakana)
+            : QChar();
+    });
 
     auto *counterFrame = new Bevel(Bevel::Shape::Box, this);
     counterFrame->setObjectName(QStringLiteral("Bevel1"));

@@ -6,17 +6,30 @@
 
 #include "app/MainUnit.h"
 #include "kana/KanaSounds.h"
+#include "modes/ClassicModeUnt.h"
+#include "modes/SearchModeUnt.h"
+#include "modes/SimpleKataModeUnt.h"
+#include "pictures/TableCells.h"
+#include "tables/TabShowUnt.h"
+#include "ui/ImageControl.h"
+#include "ui/WriteIt.h"
 #include "rules/KanaStrokes.h"
 #include "writing/PracticeSquare.h"
 #include "writing/WritingFrm.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
 
 using Points = QList<QPointF>;
 using Mode = TWritingFrm::Mode;
@@ -224,6 +237,101 @@ private Q_SLOTS:
         QCOMPARE(w.window->mode(), Mode::Trace);
         QCOMPARE(w.window->trace().next(), 0);
         QCOMPARE(w.strokes().size(), KanaStrokes::of(to).size());
+    }
+
+    // A window's request reaches the shell, which opens the Writing window
+    // over that window, on that kana.
+    void shellOpensWhatAWindowAsks()
+    {
+        TSimpleForm main;
+        QList<QWidget *> launched;
+        QChar written;
+        connect(&main, &TSimpleForm::windowLaunched, this, [&](QWidget *w) {
+            launched.append(w);
+            QTimer::singleShot(0, w, [&, w] {
+                if (launched.size() == 1) {
+                    Q_EMIT qobject_cast<TFormWallPapered *>(w)->writeRequested(u'し');
+                } else {
+                    auto *writing = qobject_cast<TWritingFrm *>(w);
+                    written = writing ? writing->kana() : QChar();
+                    QCOMPARE(w->parentWidget(), launched.first());
+                    w->close();
+                    launched.first()->close();
+                }
+            });
+        });
+        main.SearchmodeExecute();
+        QCOMPARE(launched.size(), 2);
+        QCOMPARE(written, QChar(u'し'));
+    }
+
+    void windowsAsk_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QChar>("kana");
+        QTest::newRow("Search, katakana") << "search" << QChar(u'ケ');
+        QTest::newRow("Search, nothing found") << "search-none" << QChar();
+        QTest::newRow("katakana table") << "katakana-table" << QChar(u'ア');
+        QTest::newRow("Classic before a card") << "classic" << QChar();
+    }
+    // Each picture's menu item asks for its own kana, greyed where there is
+    // none; its window hears it.
+    void windowsAsk()
+    {
+        QFETCH(QString, window);
+        QFETCH(QChar, kana);
+        std::unique_ptr<TFormWallPapered> w;
+        QWidget *picture = nullptr;
+        QPoint at;
+        if (window.startsWith("search")) {
+            w = std::make_unique<TSearchModeFrm>();
+            w->findChild<QLineEdit *>("Edit")->setText(window == "search" ? "ke" : "kx");
+            picture = w->findChild<ImageControl *>("KataImg");
+        } else if (window == "classic") {
+            w = std::make_unique<TClassicModeFrm>();
+            picture = w->findChild<ImageControl *>("IraImg");
+        } else {
+            w.reset(TTabShow::forPicture(nullptr, u"KataTab"));
+            picture = w.get();
+            // The first cell, a.
+            at = TableCells::of(u"KataTab").first().rect.center();
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (at.isNull())
+            at = picture->rect().center();
+        QSignalSpy asked(w.get(), &TFormWallPapered::writeRequested);
+        std::optional<bool> enabled; // the item's, while the menu shows
+        QTimer::singleShot(0, this, [&enabled] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *item = menu ? menu->findChild<QAction *>("WriteIt") : nullptr;
+            if (item)
+                enabled = item->isEnabled();
+            if (item && item->isEnabled()) {
+                menu->setActiveAction(item);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else if (menu) {
+                menu->close();
+            }
+        });
+        Q_EMIT picture->customContextMenuRequested(at);
+        QVERIFY(enabled);
+        QCOMPARE(*enabled, !kana.isNull());
+        QCOMPARE(asked.size(), kana.isNull() ? 0 : 1);
+        if (kana.isNull())
+            return;
+        QCOMPARE(asked.first().first().value<QChar>(), kana);
+        // The key asks for the same kana, the pointer being on the picture.
+        // (A table under the offscreen platform is never made active.)
+        if (window != "search")
+            return;
+        QCursor::setPos(picture->mapToGlobal(at));
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), WriteItKey.key());
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.last().first().value<QChar>(), kana);
     }
 
     void saysTheKana()
