@@ -143,10 +143,10 @@ void TClassicModeFrm::buildLayout()
     m_kataImg = addFramedPicture(this, KataPicture);
     // Either picture says the card, also where its script is not ticked.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
-        new SpeakingPicture(picture, [this](QPoint) { return kanaClip(m_shownCard); }, tr("Click to hear it"));
+        m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
     for (ImageControl *picture : {m_iraImg, m_kataImg}) {
         addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
-            return catalogueKana(m_shownCard - 1, katakana);
+            return kanaOfClip(m_speakers.constFirst()->clip(), katakana);
         });
     }
 
@@ -291,7 +291,8 @@ void TClassicModeFrm::armTimer()
 
 void TClassicModeFrm::HideAll()
 {
-    m_shownCard = 0;
+    for (SpeakingPicture *speaker : m_speakers)
+        speaker->setClip(QString());
     showEmpty(m_iraImg);
     showEmpty(m_kataImg);
 }
@@ -346,7 +347,8 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 {
     m_edit->clear();
     ApplyHiraka(card.number);
-    m_shownCard = card.number;
+    for (SpeakingPicture *speaker : m_speakers)
+        speaker->setClip(kanaClip(card.number));
     m_gauge->setMinimum(1);
     m_gauge->setProgress(1);
     m_gauge->setMaximum(card.gaugeMaximum());

@@ -34,7 +34,7 @@ QString keyName(QKeyCombination key)
 bool isDrillKey(const QKeyEvent &event)
 {
     if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey
-        || event.keyCombination() == DrillKeyboard::ListenKey)
+        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::ByEarKey)
         return true;
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
@@ -67,6 +67,8 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {Action::Review, {}, {}};
     if (event.keyCombination() == ListenKey)
         return {drill.question ? Action::Listen : Action::Refuse, {}, {}};
+    if (event.keyCombination() == ByEarKey)
+        return {Action::ByEar, {}, {}};
     return type(event, drill);
 }
 
@@ -143,4 +145,9 @@ QStringList DrillKeyboard::hintKeyNames()
 QString DrillKeyboard::listenKeyName()
 {
     return keyName(ListenKey);
+}
+
+QString DrillKeyboard::byEarKeyName()
+{
+    return keyName(ByEarKey);
 }

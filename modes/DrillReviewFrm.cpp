@@ -202,6 +202,20 @@ QString TDrillReviewFrm::noAnswerText()
     return tr("No answers yet in this run.");
 }
 
+QString TDrillReviewFrm::summaryText(const DrillRecord &record)
+{
+    const int answers = int(record.answers().size());
+    const int byEar = record.byEarCount();
+    const QString count = answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers);
+    // A run heard from Start says so; one switched between reading and
+    // listening says how much of it was heard.
+    const QString told = byEar == 0 ? count
+                         : byEar == answers
+                                 ? tr("%1 by ear").arg(count)
+                                 : tr("%1, %2 of them by ear").arg(count).arg(byEar);
+    return tr("%1: %2 right, %3 wrong.").arg(told).arg(record.rightCount()).arg(record.wrongCount());
+}
+
 void TDrillReviewFrm::buildFrame()
 {
     auto *layout = new QVBoxLayout(this);
@@ -251,11 +265,7 @@ void TDrillReviewFrm::showRecord()
     const auto romajiOf = [&romaji](int kana) { return romajiText(romaji, kana); };
 
     const int answers = int(record.answers().size());
-    m_summary->setText(answers == 0 ? noAnswerText()
-                                    : tr("%1: %2 right, %3 wrong.")
-                                              .arg(answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers))
-                                              .arg(record.rightCount())
-                                              .arg(record.wrongCount()));
+    m_summary->setText(answers == 0 ? noAnswerText() : summaryText(record));
     m_summary->setAccessibleName(m_summary->text());
 
     auto *entries = new QWidget;
@@ -274,7 +284,11 @@ void TDrillReviewFrm::showRecord()
             row->addWidget(kanaCard(m_pictures, miss.kana, parent), 0, Qt::AlignTop);
             auto *words = new QVBoxLayout;
             words->addWidget(entryText(romajiOf(miss.kana), parent, true));
-            QLabel *answered = entryText(tr("answered %1").arg(instead.join(QStringLiteral(", "))), parent);
+            const QString given = instead.join(QStringLiteral(", "));
+            //: A kana the learner heard in the listening mode, and the romaji given for it
+            QLabel *answered = entryText(miss.byEar ? tr("heard %1, answered %2").arg(romajiOf(miss.kana), given)
+                                                    : tr("answered %1").arg(given),
+                                         parent);
             answered->setWordWrap(true);
             words->addWidget(answered);
             words->addStretch();

@@ -9,13 +9,15 @@
 
 #include <functional>
 
+class DrillRecord;
 class DrillState;
 class QLabel;
 class QScrollArea;
 class QWidget;
 
 // The review of a drill's run, opened from the drill: each kana missed with
-// its picture, its romaji and what was answered instead; the kana taken for
+// its picture, its romaji and what was answered instead (what was heard, in
+// a run by ear); the kana taken for
 // one another, the most frequent first; the kana hinted; and the slowest
 // right answers with their times.
 //
@@ -49,6 +51,9 @@ public:
 
     // The one line of a run with no answer yet.
     static QString noAnswerText();
+    // The line over the entries of a run with answers: how many, how many
+    // by ear, right and wrong.
+    static QString summaryText(const DrillRecord &record);
 
 protected:
     void lookChanged() override;

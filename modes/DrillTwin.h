@@ -3,6 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "pictures/KanaPictures.h"
+#include "ui/LabelLayout.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,17 +24,12 @@ struct DrillTwin
         ButtonsFirst,  // Start, Exit, the row boxes, the hint button
         RowBoxesFirst, // the row boxes, Start, Exit, the hint button
     };
-    struct Label
-    {
-        const char *name;
-        const char *text;
-        QRect geometry;
-    };
-
     const char *name;   // the window's caption and component name
     QSize outerSize;    // frame included
     QPoint position;    // the outer frame's top-left corner on screen
-    Label title;
+    // The script's name over the picture, large, with the wallpaper's
+    // shadow; it grows to its text, right and down.
+    LabelLayout title;
     const char *panelName; // the raised panel behind the picture
     const char *panelCaption;
     const char *pictureName;

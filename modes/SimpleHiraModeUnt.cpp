@@ -10,7 +10,7 @@ constexpr DrillTwin HiraTwin{
     .name = "SimpleHiraModeFrm",
     .outerSize = {375, 387},
     .position = {289, 122},
-    .title = {"RxLabel1", "Hiragana", {53, 4, 67, 16}},
+    .title = {.name = "RxLabel1", .text = "Hiragana", .geometry = {53, 4, 67, 16}, .pixelSize = UiFont::Large, .shadow = true},
     .panelName = "Panel1",
     .panelCaption = "Click Start to Begin",
     .pictureName = "IraImg",

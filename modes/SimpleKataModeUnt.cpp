@@ -10,7 +10,7 @@ constexpr DrillTwin KataTwin{
     .name = "SimpleKataModeFrm",
     .outerSize = {375, 386},
     .position = {360, 176},
-    .title = {"RxLabel2", "Katakana", {50, 4, 68, 16}},
+    .title = {.name = "RxLabel2", .text = "Katakana", .geometry = {50, 4, 68, 16}, .pixelSize = UiFont::Large, .shadow = true},
     .panelName = "Panel2",
     .panelCaption = "Click Start to begin",
     .pictureName = "KataImg",

@@ -77,11 +77,6 @@ bool DrillState::takeHint()
     return true;
 }
 
-QString DrillState::buttonName(int i)
-{
-    return QStringLiteral("RxSpeedButton") + QString::number(i + 1);
-}
-
 Clock::Duration DrillState::elapsed() const
 {
     if (!m_startedAt)

@@ -111,7 +111,7 @@ void TTabShow::speakCells(const QList<TableCell> &cells)
             [cells, tile](QPoint pos) {
                 return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
             },
-            tr("Click a kana to hear it"), SpeakingPicture::Pointer::OverKana);
+            tr("Click a kana to hear it"));
 }
 
 void TTabShow::writeCells(const QList<TableCell> &cells, bool katakana)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeVoice.h"
 #include "kana/KanaSounds.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "pictures/KanaPictures.h"
@@ -175,7 +176,7 @@ public:
     {
         return m_window->findChild<T *>(name);
     }
-    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillState::buttonName(i)); }
+    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillAnswerPad::buttonName(i)); }
     QCheckBox *rowBox(int r) const { return child<QCheckBox>(QStringLiteral("CB%1").arg(r)); }
     QLabel *counter(const char *name) const { return child<QLabel>(QLatin1String(name)); }
     QString timeText() const { return child<QLabel>(QStringLiteral("TimeLabel"))->text(); }

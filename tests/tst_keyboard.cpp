@@ -2,6 +2,7 @@
 #include "FakeVoice.h"
 #include "app/MainUnit.h"
 #include "kana/KanaSounds.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
@@ -99,7 +100,7 @@ public:
     }
     QPushButton *start() const { return child<QPushButton>(QStringLiteral("Reset")); }
     QPushButton *hint() const { return child<QPushButton>(QStringLiteral("TakeHint")); }
-    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillState::buttonName(i)); }
+    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillAnswerPad::buttonName(i)); }
     FlatButton *targetButton() const { return answerButton(state().TargetIdx()); }
     QString target() const { return romajiText(state().answers(), state().TargetIdx()); }
 
@@ -636,7 +637,7 @@ void TestKeyboard::hintMarkNeedsNoColour()
 
     drill.hint()->click();
     QCOMPARE(target->textColor(), Look::captions().mark);
-    QCOMPARE(target->accessibleDescription(), TSimpleDrillFrm::hintDescription());
+    QCOMPARE(target->accessibleDescription(), DrillAnswerPad::hintDescription());
     // Seen without colour, the hinted button still differs from the others.
     target->setTextColor(black);
     QVERIFY(looksChanged(target, plain));

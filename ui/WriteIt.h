@@ -18,9 +18,9 @@ class QWidget;
 // first picture's.  Where a picture shows no kana (a blank frame, a gap
 // between a table's cells) the item is greyed and the key does nothing.
 //
-// F5: next to the drills' F2 and F3 and the voice's F4, and no letter, so
-// it never becomes part of a typed answer.
-inline constexpr QKeyCombination WriteItKey{Qt::Key_F5};
+// F7: after the drills' F2, F3, F5 (Start) and F6 (by ear) and the voice's F4,
+// and no letter, so it never becomes part of a typed answer.
+inline constexpr QKeyCombination WriteItKey{Qt::Key_F7};
 
 // The kana a picture shows at a point of it, or a null QChar.
 using KanaAt = std::function<QChar(QPoint)>;

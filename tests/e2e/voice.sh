@@ -14,6 +14,7 @@
 #   voice.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/lib/soundserver.sh"
+source "$(dirname "$0")/lib-heard.sh"
 
 exe=$1
 clipmatch=$2
@@ -39,10 +40,6 @@ rm -rf "$sound"
 sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
 export HOME=$sound/home XDG_RUNTIME_DIR=$sound/runtime
 
-# One figure of torvelin-clipmatch's report on a recording.
-recording_figure() { "$clipmatch" "$1" | awk -v key="$2" '{ for (i = 2; i <= NF; i++) if (index($i, key "=") == 1) print substr($i, length(key) + 2) }'; }
-clip_score() { "$clipmatch" "$1" "$sounds/$2.wav" | awk '$1 == "clip" { print substr($3, 5) }'; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # True once the clip is in the recording and the sink has been silent after
 # it for a fifth of a second, so that none of it spills into what is
