@@ -19,6 +19,7 @@
 #include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -148,6 +149,11 @@ void TClassicModeFrm::buildLayout()
     // Either picture says the card, also where its script is not ticked.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
         m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return kanaOfClip(m_speakers.constFirst()->clip(), katakana);
+        });
+    }
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Edit"));

@@ -12,6 +12,7 @@
 #include "ui/SpeakingPicture.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QLineEdit>
 
@@ -78,6 +79,11 @@ void TSearchModeFrm::buildLayout()
     // Either script says the same kana.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
         m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return catalogueKana(findRomaji(KanaRomaji, m_edit->text()), katakana);
+        });
+    }
 }
 
 void TSearchModeFrm::showEvent(QShowEvent *event)
