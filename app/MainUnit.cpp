@@ -41,14 +41,18 @@ constexpr BevelSpec Bevels[] = {
 };
 
 constexpr LabelLayout Labels[] = {
+    //: Over the group of windows to look things up in: the search and the tables.
     {.name = "RxLabel1", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Read Mode"), .geometry = {208, 8, 68, 13},
      .shadow = true},
+    //: Over the group of drills and the quiz.
     {.name = "RxLabel2", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Learn Mode"), .geometry = {46, 8, 70, 13},
      .shadow = true},
     // The subgroup names sit in the lower-right corner of their frames: a
     // wider font makes them grow to the left, away from the frame's edge.
+    //: The two drills, for beginners.
     {.name = "RxLabel3", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Basic"), .geometry = {115, 146, 28, 13},
      .bold = false, .shadow = true, .anchor = Qt::AlignRight},
+    //: The flash-card quiz, for learners who know the kana.
     {.name = "RxLabel4", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Advanced"), .geometry = {99, 202, 51, 13},
      .bold = false, .shadow = true, .anchor = Qt::AlignRight},
 };
@@ -136,7 +140,9 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     } items[] = {
         {"Hiragana1", tr("Hiragana"), &TSimpleForm::Hiragana1Click},
         {"Katakana1", tr("Katakana"), &TSimpleForm::Katakana1Click},
+        //: The table of the voiced kana (ga, za, da, ba); a Japanese term.
         {"Andakuon1", tr("Dakuon"), &TSimpleForm::Andakuon1Click},
+        //: The table of the half-voiced kana (pa, pi, pu); a Japanese term.
         {"Handakuon1", tr("Handakuon"), nullptr},
     };
     for (const auto &item : items) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    Translations::speakTheDesktopsLanguage();
 
     TSimpleForm mainWindow;
     mainWindow.show();

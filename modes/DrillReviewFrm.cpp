@@ -13,18 +13,16 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,20 +36,24 @@ constexpr int CardsPerRow = 4;
 QString timesText(int times)
 {
     if (times == 1)
+        //: How often a wrong answer was given: "ka once".
         return TDrillReviewFrm::tr("once");
     if (times == 2)
         return TDrillReviewFrm::tr("twice");
+    //: %1 is 3 or more.
     return TDrillReviewFrm::tr("%1 times").arg(times);
 }
 
 QString secondsText(Clock::Duration time)
 {
+    //: How long an answer took: %1 is seconds with one decimal; "%L1" writes
+    //: it as the language writes numbers (3,7).
     return TDrillReviewFrm::tr("%1 s").arg(double(time.count()) / 1000.0, 0, 'f', 1);
 }
 
-// Text drawn on the wallpaper, in the look's caption colours.  The entries
-// are made anew with every answer and at every change of look, so they are
-// coloured as they are made rather than listed among the window's captions.
+// Text drawn on the wallpaper, in the look's caption colours, which it
+// keeps through every change of look: a new look restyles the entries and
+// never makes them anew.
 QLabel *entryText(const QString &text, QWidget *parent, bool bold = false)
 {
     auto *label = new QLabel(text, parent);
@@ -176,7 +178,7 @@ TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &stat
     }
     if (!review) {
         review = new TDrillReviewFrm(state, script, drillName, drill);
-        review->placeBeside(drill);
+        placeBesideOwner(review, drill, Margin);
         review->show();
     }
     review->setWindowState(review->windowState() & ~Qt::WindowMinimized);
@@ -195,6 +197,20 @@ void TDrillReviewFrm::openOnClick(QWidget *counter, std::function<void()> open)
 QString TDrillReviewFrm::noAnswerText()
 {
     return tr("No answers yet in this run.");
+}
+
+QString TDrillReviewFrm::summaryText(const DrillRecord &record)
+{
+    const int answers = int(record.answers().size());
+    const int byEar = record.byEarCount();
+    const QString count = answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers);
+    // A run heard from Start says so; one switched between reading and
+    // listening says how much of it was heard.
+    const QString told = byEar == 0 ? count
+                         : byEar == answers
+                                 ? tr("%1 by ear").arg(count)
+                                 : tr("%1, %2 of them by ear").arg(count).arg(byEar);
+    return tr("%1: %2 right, %3 wrong.").arg(told).arg(record.rightCount()).arg(record.wrongCount());
 }
 
 void TDrillReviewFrm::buildFrame()
@@ -246,11 +262,7 @@ void TDrillReviewFrm::showRecord()
     const auto romajiOf = [&romaji](int kana) { return romajiText(romaji, kana); };
 
     const int answers = int(record.answers().size());
-    m_summary->setText(answers == 0 ? noAnswerText()
-                                    : tr("%1: %2 right, %3 wrong.")
-                                              .arg(answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers))
-                                              .arg(record.rightCount())
-                                              .arg(record.wrongCount()));
+    m_summary->setText(answers == 0 ? noAnswerText() : summaryText(record));
     m_summary->setAccessibleName(m_summary->text());
 
     auto *entries = new QWidget;
@@ -264,12 +276,17 @@ void TDrillReviewFrm::showRecord()
         for (const DrillRecord::Miss &miss : misses) {
             QStringList instead;
             for (const DrillRecord::Given &given : miss.instead)
+                //: A wrong answer and how often it came: "ka twice".
                 instead.append(tr("%1 %2").arg(given.caption, timesText(given.times)));
             auto *row = new QHBoxLayout;
             row->addWidget(kanaCard(m_pictures, miss.kana, parent), 0, Qt::AlignTop);
             auto *words = new QVBoxLayout;
             words->addWidget(entryText(romajiOf(miss.kana), parent, true));
-            QLabel *answered = entryText(tr("answered %1").arg(instead.join(QStringLiteral(", "))), parent);
+            const QString given = instead.join(QStringLiteral(", "));
+            //: A kana the learner heard in the listening mode, and the romaji given for it
+            QLabel *answered = entryText(miss.byEar ? tr("heard %1, answered %2").arg(romajiOf(miss.kana), given)
+                                                    : tr("answered %1").arg(given),
+                                         parent);
             answered->setWordWrap(true);
             words->addWidget(answered);
             words->addStretch();
@@ -287,6 +304,7 @@ void TDrillReviewFrm::showRecord()
             if (const int taken = findRomaji(romaji, pair.taken); taken >= 0)
                 row->addWidget(kanaCard(m_pictures, taken, parent));
             QLabel *words = entryText(
+                    //: %1 is the kana shown, %2 the romaji answered, %3 how often ("twice").
                     tr("%1 taken for %2, %3").arg(romajiOf(pair.shown), pair.taken, timesText(pair.times)), parent);
             words->setWordWrap(true);
             row->addWidget(words, 1);
@@ -310,15 +328,39 @@ void TDrillReviewFrm::showRecord()
     layout->addStretch();
 
     // The learner keeps the place they scrolled to as the entries grow.
+    // The entries they replace go once the event that brought the answer is
+    // done with: an event may still be on its way to one of them.
     const int scrolled = m_entries->verticalScrollBar()->value();
+    if (QWidget *old = m_entries->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
     m_entries->setWidget(entries);
     entries->setAutoFillBackground(false);
     m_entries->verticalScrollBar()->setValue(scrolled);
 }
 
-void TDrillReviewFrm::lookChanged()
+// Return is the review's (its Close is the default button); the drill's
+// other keys are the drill's.
+bool TDrillReviewFrm::forDrill(const QKeyEvent &event)
 {
-    showRecord();
+    return event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && DrillKeyboard::isDrillKey(event);
+}
+
+void TDrillReviewFrm::keyPressEvent(QKeyEvent *event)
+{
+    if (forDrill(*event))
+        QCoreApplication::sendEvent(parent(), event);
+    else
+        TFormWallPapered::keyPressEvent(event);
+}
+
+void TDrillReviewFrm::keyReleaseEvent(QKeyEvent *event)
+{
+    if (forDrill(*event))
+        QCoreApplication::sendEvent(parent(), event);
+    else
+        TFormWallPapered::keyReleaseEvent(event);
 }
 
 bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
@@ -328,24 +370,4 @@ bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
     if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
     return TFormWallPapered::eventFilter(watched, event);
-}
-
-void TDrillReviewFrm::placeBeside(const QWidget *drill)
-{
-    const QScreen *screen = drill->screen() ? drill->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect owner = drill->frameGeometry();
-    // Not yet shown, the review has no frame; the drill's is the one it will
-    // most likely get.
-    const QSize outer = size().grownBy(frameMargins(drill));
-    // Right of the drill where there is room, else left of it, else as far
-    // right as the screen allows.
-    int left = owner.right() + 1 + Margin;
-    if (left + outer.width() > room.right() + 1)
-        left = owner.left() - Margin - outer.width();
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-    const int top = std::clamp(owner.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    placeAt(this, QPoint(left, top));
 }

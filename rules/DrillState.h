@@ -72,12 +72,9 @@ public:
 
     // Every answer and hint since Start, as the review shows them.
     const DrillRecord &record() const { return m_record; }
-
-    // The component name of the answer button of catalogue index i,
-    // "RxSpeedButton" followed by the entry number i + 1.
-    static QString buttonName(int i);
-    // The name of the button that answers the kana on display.
-    QString hintTargetName() const { return buttonName(m_targetIdx); }
+    // Whether the kana drawn from now on are heard rather than read, for
+    // the record.
+    void setByEar(bool on) { m_record.setByEar(on); }
 
     int RightCount() const { return m_rightCount; }
     int WrongCount() const { return m_wrongCount; }

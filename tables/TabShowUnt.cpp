@@ -53,7 +53,8 @@ TTabShow::TTabShow(QWidget *parent)
     : TFormWallPapered(parent)
 {
     setObjectName(QStringLiteral("TabShow"));
-    setWindowTitle(tr("Visualizzazione Tabelle"));
+    // A name of the program's own, the same in every language.
+    setWindowTitle(QStringLiteral("Visualizzazione Tabelle"));
     setFont(UiFont::font());
     resize(LaidOutSize);
     // No wallpaper of its own: the table picture arrives through forPicture.
@@ -106,7 +107,7 @@ void TTabShow::speakCells(const QList<TableCell> &cells)
             [cells, tile](QPoint pos) {
                 return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
             },
-            tr("Click a kana to hear it"), SpeakingPicture::Pointer::OverKana);
+            tr("Click a kana to hear it"));
 }
 
 TTabShow::PictureLoader TTabShow::setPictureLoader(PictureLoader loader)

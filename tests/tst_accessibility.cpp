@@ -7,6 +7,7 @@
 
 #include "app/Startup.h"
 #include "kana/GenLibsUnt.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/SimpleDrillFrm.h"
 #include "rules/DrillState.h"
@@ -495,7 +496,7 @@ void TestAccessibility::drillPictureAndCounters()
     told.clear();
     press(findByName(root, QAccessible::Button, QStringLiteral("Read the Right Result")));
     QTRY_COMPARE(nameOf(hintCounter), QStringLiteral("Hint: 1"));
-    QTRY_COMPARE(right->text(QAccessible::Description), TSimpleDrillFrm::hintDescription());
+    QTRY_COMPARE(right->text(QAccessible::Description), DrillAnswerPad::hintDescription());
     QVERIFY(readerWasTold(right->object(), QAccessible::DescriptionChanged));
 
     told.clear();
@@ -578,7 +579,7 @@ void TestAccessibility::drillTyping()
     QStringList described;
     for (QAccessibleInterface *iface : descendants(root)) {
         if (iface->role() == QAccessible::Button
-            && iface->text(QAccessible::Description) == TSimpleDrillFrm::matchDescription())
+            && iface->text(QAccessible::Description) == DrillAnswerPad::matchDescription())
             described.append(iface->text(QAccessible::Name));
     }
     described.sort();
