@@ -14,6 +14,7 @@
 #include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "writing/WritingFrm.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -153,6 +154,21 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
         else
             action->setEnabled(false); // no semi-voiced table yet
     }
+    // Writing is reached below the tables, apart from them.
+    m_popTavole->addSeparator();
+    const struct {
+        const char *name;
+        QString caption;
+        void (TSimpleForm::*handler)();
+    } writing[] = {
+        {"WriteHiragana", tr("Write Hiragana"), &TSimpleForm::WriteHiraganaClick},
+        {"WriteKatakana", tr("Write Katakana"), &TSimpleForm::WriteKatakanaClick},
+    };
+    for (const auto &item : writing) {
+        QAction *action = m_popTavole->addAction(item.caption);
+        action->setObjectName(QLatin1StringView(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+    }
 
     buildLayout();
     // The first command holds the focus from the start, so that Space and
@@ -253,6 +269,11 @@ void TSimpleForm::launch(QDialog *window)
             window->update();
         });
     }
+    // A window asks to write a kana; the Writing window opens over it.
+    if (auto *asking = qobject_cast<TFormWallPapered *>(window)) {
+        connect(asking, &TFormWallPapered::writeRequested, this,
+                [this, asking](QChar kana) { launch(new TWritingFrm(kana, asking)); });
+    }
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
     window->exec();
@@ -264,6 +285,11 @@ void TSimpleForm::openTable(QStringView bitmapName)
     // already told the user why.
     if (TTabShow *window = TTabShow::forPicture(this, bitmapName))
         launch(window);
+}
+
+void TSimpleForm::openWriting(QChar kana)
+{
+    launch(new TWritingFrm(kana, this));
 }
 
 void TSimpleForm::SimphiraExecute()
@@ -322,4 +348,14 @@ void TSimpleForm::Katakana1Click()
 void TSimpleForm::Andakuon1Click()
 {
     openTable(u"Dakuon");
+}
+
+void TSimpleForm::WriteHiraganaClick()
+{
+    openWriting(u'あ');
+}
+
+void TSimpleForm::WriteKatakanaClick()
+{
+    openWriting(u'ア');
 }

@@ -61,6 +61,10 @@ public Q_SLOTS:
     void Hiragana1Click();
     void Katakana1Click();
     void Andakuon1Click();
+    // Below the tables' separator: the Writing window on the script's
+    // first kana.
+    void WriteHiraganaClick();
+    void WriteKatakanaClick();
 
     // The program's own window, not a dialog.
     QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
@@ -76,6 +80,9 @@ private:
     // on the Tables menu that button opened), not by the mouse.
     bool commandCameFromKey() const;
     void openTable(QStringView bitmapName);
+    // The Writing window on a kana, from a command or from a window that
+    // asks for it.
+    void openWriting(QChar kana);
 
     const Clock &m_clock;
     QAction *m_simphira = nullptr;

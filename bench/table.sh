@@ -124,6 +124,11 @@ bench_table() {
             "$(bench_verdict "${error:--}" "<" 50)"
     done
 
+    local judge
+    judge=$(bench_values "$o/judge" median_us)
+    bench_torvelin_row "Judging a drawn stroke, median (us)" "${judge:--}" "< 2000" \
+        "$(bench_verdict "${judge:--}" "<" 2000)"
+
     local cards median worst drift first
     cards=$(bench_values "$o/cards" cards)
     median=$(bench_values "$o/cards" period_error_median_ms)

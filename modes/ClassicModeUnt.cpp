@@ -19,6 +19,7 @@
 #include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -148,6 +149,11 @@ void TClassicModeFrm::buildLayout()
     // Either picture says the card, also where its script is not ticked.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
         m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return kanaOfClip(m_speakers.constFirst()->clip(), katakana);
+        });
+    }
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Edit"));
@@ -297,7 +303,7 @@ void TClassicModeFrm::HideAll()
     showEmpty(m_kataImg);
 }
 
-void TClassicModeFrm::ApplyHiraka(int n)
+void TClassicModeFrm::ApplyHiraka(int i)
 {
     const struct
     {
@@ -312,7 +318,7 @@ void TClassicModeFrm::ApplyHiraka(int n)
     // kana no sooner.
     for (const auto &side : sides) {
         if (side.box->isChecked())
-            DrawKanaPicture(side.set, n - 1, side.image, KanaNaming::Withheld);
+            DrawKanaPicture(side.set, i, side.image, KanaNaming::Withheld);
         else
             showEmpty(side.image);
     }
@@ -346,9 +352,9 @@ void TClassicModeFrm::showChanges(const CardSchedule::Changes &changes)
 void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 {
     m_edit->clear();
-    ApplyHiraka(card.number);
+    ApplyHiraka(card.index());
     for (SpeakingPicture *speaker : m_speakers)
-        speaker->setClip(kanaClip(card.number));
+        speaker->setClip(kanaClip(card.index()));
     m_gauge->setMinimum(1);
     m_gauge->setProgress(1);
     m_gauge->setMaximum(card.gaugeMaximum());
@@ -356,7 +362,7 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 
 void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
 {
-    m_edit->setText(romajiText(KanaRomaji, card.number - 1));
+    m_edit->setText(romajiText(KanaRomaji, card.index()));
     // With the answer on show, the pictures may say which kana they are.
     const struct
     {
@@ -368,9 +374,9 @@ void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
     };
     for (const auto &side : sides) {
         if (side.image->accessibleName() == withheldKanaPictureName(side.set))
-            side.image->setAccessibleName(kanaPictureName(side.set, card.number - 1));
+            side.image->setAccessibleName(kanaPictureName(side.set, card.index()));
     }
-    Speech::instance().sayIfEachKana(kanaClip(card.number));
+    Speech::instance().sayIfEachKana(kanaClip(card.index()));
 }
 
 void TClassicModeFrm::blankCard()

@@ -54,7 +54,8 @@ private:
     void buildLayout();
     void FormShow();
     void HideAll();
-    void ApplyHiraka(int n);
+    // Shows the kana of catalogue index i in the ticked scripts.
+    void ApplyHiraka(int i);
     void FillGauge(int progress);
     void armTimer();
 

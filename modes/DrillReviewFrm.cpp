@@ -9,6 +9,7 @@
 #include "ui/Look.h"
 #include "ui/ShadowLabel.h"
 #include "ui/UiFont.h"
+#include "ui/WriteIt.h"
 #include "ui/WindowPlacement.h"
 
 #include <QFrame>
@@ -70,6 +71,7 @@ QWidget *kanaCard(const KanaPictureSet &pictures, int kana, QWidget *parent)
     constexpr int Side = KanaPictureSet::PictureSize + 2;
     ImageControl *image = addFramedPicture(parent, {"card", "cardKana", QRect(0, 0, Side, Side), {1, 1}, true});
     DrawKanaPicture(pictures, kana, image);
+    image->setProperty("kana", kana);
     // The layout places the card, at the size its frame was made.
     QWidget *panel = image->parentWidget();
     panel->setFixedSize(Side, Side);
@@ -178,6 +180,9 @@ TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &stat
     }
     if (!review) {
         review = new TDrillReviewFrm(state, script, drillName, drill);
+        // The drill passes on what its review asks to write.
+        if (auto *window = qobject_cast<TFormWallPapered *>(drill))
+            connect(review, &TFormWallPapered::writeRequested, window, &TFormWallPapered::writeRequested);
         placeBesideOwner(review, drill, Margin);
         review->show();
     }
@@ -338,6 +343,12 @@ void TDrillReviewFrm::showRecord()
     m_entries->setWidget(entries);
     entries->setAutoFillBackground(false);
     m_entries->verticalScrollBar()->setValue(scrolled);
+
+    const bool katakana = m_pictures.script() == KanaPictureSet::Script::Katakana;
+    for (QWidget *card : entries->findChildren<QWidget *>(QStringLiteral("cardKana"))) {
+        const QChar kana = catalogueKana(card->property("kana").toInt(), katakana);
+        addWriteIt(this, card, [kana](QPoint) { return kana; });
+    }
 }
 
 // Return is the review's (its Close is the default button); the drill's

@@ -136,7 +136,7 @@ void ListeningDrill::sayAgain()
         return;
     }
     if (m_state.hasQuestion())
-        Speech::instance().say(kanaClip(m_state.TargetIdx() + 1));
+        Speech::instance().say(kanaClip(m_state.TargetIdx()));
 }
 
 void ListeningDrill::addMenu(QWidget *on)

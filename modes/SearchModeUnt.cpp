@@ -12,6 +12,7 @@
 #include "ui/SpeakingPicture.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QLineEdit>
 
@@ -78,6 +79,11 @@ void TSearchModeFrm::buildLayout()
     // Either script says the same kana.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
         m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return catalogueKana(findRomaji(KanaRomaji, m_edit->text()), katakana);
+        });
+    }
 }
 
 void TSearchModeFrm::showEvent(QShowEvent *event)
@@ -91,9 +97,9 @@ void TSearchModeFrm::EditChange()
     // findRomaji compares lengths before characters, so even a pasted
     // megabyte costs no more than "ka".
     const int i = findRomaji(KanaRomaji, m_edit->text());
-    setClip(kanaClip(i + 1));
+    setClip(kanaClip(i));
     if (i >= 0) {
-        ShowKana(i + 1);
+        ShowKana(i);
         return;
     }
     const QImage blank = namedBitmap(u"empty");
@@ -112,10 +118,10 @@ void TSearchModeFrm::sayKana()
     m_speakers.first()->say();
 }
 
-void TSearchModeFrm::ShowKana(int n)
+void TSearchModeFrm::ShowKana(int i)
 {
     // Katakana first, then hiragana: the order in which the frames have
     // always changed, which a screen reader announces.
-    DrawKanaPicture(KanaPictureSet::katakana(), n - 1, m_kataImg);
-    DrawKanaPicture(KanaPictureSet::hiragana(), n - 1, m_iraImg);
+    DrawKanaPicture(KanaPictureSet::katakana(), i, m_kataImg);
+    DrawKanaPicture(KanaPictureSet::hiragana(), i, m_iraImg);
 }

@@ -35,8 +35,8 @@ protected:
 
 private:
     void buildLayout();
-    // Shows catalogue entry n (1 to 46) in both frames.
-    void ShowKana(int n);
+    // Shows the kana of catalogue index i (0 to 45) in both frames.
+    void ShowKana(int i);
     // Return in the edit: says the kana found, as a click on a frame does.
     void sayKana();
     // What a click on either frame says; empty while they are blank.

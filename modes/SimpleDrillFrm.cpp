@@ -18,6 +18,7 @@
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -148,6 +149,11 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), DrillAnswerPad::typingNote(),
                          tr("%1 or the context menu: listen and answer, by ear").arg(DrillKeyboard::byEarKeyName())});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
+    addWriteIt(this, m_picture, [this](QPoint) {
+        return m_state.hasQuestion()
+            ? catalogueKana(m_state.TargetIdx(), m_twin.script == KanaPictureSet::Script::Katakana)
+            : QChar();
+    });
 
     m_board = new DrillScoreBoard(this);
     // The counters of what went wrong open the run's review.
@@ -270,7 +276,7 @@ void TSimpleDrillFrm::NextKana()
         // The reader hears what the picture is for, not its answer: the
         // learner is to read it.  The panel's caption lies under the picture.
         DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture, KanaNaming::Withheld);
-        m_speaker->setClip(kanaClip(m_state.TargetIdx() + 1));
+        m_speaker->setClip(kanaClip(m_state.TargetIdx()));
         m_panel->setAccessibleName(questionName());
         m_takeHint->setEnabled(true);
     } else {

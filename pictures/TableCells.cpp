@@ -18,7 +18,7 @@ QList<TableCell> gojuonCells(int height)
     cells.reserve(KanaCount);
     // Inside the lines: the line pixels themselves are the grid's.
     for (int i = 0; i < KanaCount; ++i)
-        cells.append({gojuonCell(lines, i).adjusted(1, 1, -1, -1), kanaClip(i + 1)});
+        cells.append({gojuonCell(lines, i).adjusted(1, 1, -1, -1), kanaClip(i)});
     return cells;
 }
 

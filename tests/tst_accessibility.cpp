@@ -249,6 +249,7 @@ void TestAccessibility::everyControlIsNamed_data()
     QTest::newRow("hiragana table") << Window::HiraganaTable << "Hiragana table" << QAccessible::Dialog;
     QTest::newRow("katakana table") << Window::KatakanaTable << "Katakana table" << QAccessible::Dialog;
     QTest::newRow("dakuon table") << Window::DakuonTable << "Dakuon table" << QAccessible::Dialog;
+    QTest::newRow("Writing") << Window::Writing << "Write the Kana" << QAccessible::Dialog;
 }
 
 void TestAccessibility::everyControlIsNamed()
@@ -354,7 +355,9 @@ void TestAccessibility::tablesMenu()
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i)
         items.append(menu->child(i)->text(QAccessible::Name));
-    QCOMPARE(items, QStringList({"Hiragana", "Katakana", "Dakuon", "Handakuon"}));
+    // The Writing window's items stand below a separator, which has no name.
+    QCOMPARE(items, QStringList({"Hiragana", "Katakana", "Dakuon", "Handakuon", "", "Write Hiragana",
+                                 "Write Katakana"}));
     // There is no semi-voiced table yet; the reader hears it greyed too.
     QVERIFY(menu->child(3)->state().disabled);
     QVERIFY(!menu->child(0)->state().disabled);

@@ -1155,7 +1155,7 @@ void TestDrillWindows::listeningIsTheHint()
             else
                 QTest::keyClick(drill.window(), Qt::Key_F3);
             if (voice.player.available)
-                heard.append(kanaClip(shown + 1));
+                heard.append(kanaClip(shown));
         } else if (step == u"mute" || step == u"sound") {
             voice.player.available = step == u"sound";
         } else if (step == u"hint") {
@@ -1225,7 +1225,7 @@ void TestDrillWindows::eachKanaIsSaidWhenAnsweredRight()
         QCOMPARE(voice.player.played, said);
         drill.clickTarget();
         if (eachKana)
-            said.append(kanaClip(shown + 1));
+            said.append(kanaClip(shown));
         QCOMPARE(voice.player.played, said);
     }
     QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 0"));

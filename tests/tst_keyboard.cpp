@@ -767,7 +767,7 @@ void TestKeyboard::listenKey()
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier, QString(), repeat);
         QApplication::sendEvent(focus ? focus : drill.window(), &f3);
     }
-    QCOMPARE(voice.player.played, QStringList{kanaClip(6)});
+    QCOMPARE(voice.player.played, QStringList{kanaClip(5)});
     QCOMPARE(drill.window()->typedText(), QStringLiteral("k"));
     QCOMPARE(refusals.size(), 0);
     type(drill.window(), QStringLiteral("a"));

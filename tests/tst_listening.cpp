@@ -79,7 +79,7 @@ public:
     void clickStart() const { QTest::mouseClick(start(), Qt::LeftButton); }
     void answer(int i) const { QTest::mouseClick(answerButton(i), Qt::LeftButton); }
     int target() const { return state().TargetIdx(); }
-    QString targetClip() const { return kanaClip(target() + 1); }
+    QString targetClip() const { return kanaClip(target()); }
     QString targetRomaji() const { return romajiText(state().answers(), target()); }
     // Another kana of the grid, answered wrongly.
     int other() const { return (target() + 1) % KanaCount; }
@@ -374,7 +374,7 @@ void TestListening::rightWrongAndHint()
     drill.answer(drill.other());
     drill.answer(drill.other());
     QCOMPARE(drill.counter("Wrong"), QStringLiteral("Wrong: 2"));
-    QCOMPARE(voice.player.played, QStringList(3, kanaClip(first + 1)));
+    QCOMPARE(voice.player.played, QStringList(3, kanaClip(first)));
     QVERIFY(drill.signShown());
 
     // The hint marks the right button and counts, once.

@@ -6,7 +6,7 @@
 //
 // WINDOW is one of main, about, hiragana-drill, katakana-drill, classic,
 // search, hiragana-table, katakana-table, dakuon-table, review,
-// listening-drill; without any,
+// listening-drill, writing-show, writing-trace, writing-memory; without any,
 // all of them.  Each goes to FOLDER/WINDOW.png unless a file name is given.
 // The main window is shown on its own; every other window is opened by the
 // main window's own command, so it gets the parent, placement and modality
@@ -41,6 +41,12 @@
 #include <QScrollBar>
 #endif
 
+#if __has_include("writing/WritingFrm.h")
+#include "writing/PracticeSquare.h"
+#include "writing/WritingFrm.h"
+#include <QVariantAnimation>
+#endif
+
 #if __has_include("modes/ListeningDrill.h")
 #include "modes/DrillKeyboard.h"
 #include "ui/SoundPlayer.h"
@@ -58,6 +64,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -111,6 +118,41 @@ QWidget *reviewOfARun(QWidget *drill)
 #endif
 }
 
+#if __has_include("writing/WritingFrm.h")
+// The Writing window in a mode, at a moment that shows what the mode does:
+// Show me two thirds through あ, Trace with its first stroke right and the
+// second drawn backwards, From memory done with the model over a shaky hand.
+template<TWritingFrm::Mode mode>
+QWidget *writingIn(QWidget *opened)
+{
+    auto *window = qobject_cast<TWritingFrm *>(opened);
+    window->setMode(mode);
+    PracticeSquare *square = window->square();
+    const auto &strokes = window->trace().strokes();
+    const auto draw = [square](QList<QPointF> points) { Q_EMIT square->strokeDrawn(points); };
+    // The animations are held still, so the picture is the same every time.
+    const auto animations = square->findChildren<QVariantAnimation *>();
+    if (mode == TWritingFrm::Mode::ShowMe) {
+        animations[0]->pause();
+        animations[0]->setCurrentTime(animations[0]->duration() * 2 / 3);
+    } else if (mode == TWritingFrm::Mode::Trace) {
+        draw(strokes[0].points);
+        QList<QPointF> backwards = strokes[1].points;
+        std::reverse(backwards.begin(), backwards.end());
+        draw(backwards);
+        animations[1]->pause();
+    } else {
+        for (const auto &stroke : strokes) {
+            QList<QPointF> hand;
+            for (qsizetype i = 0; i < stroke.points.size(); ++i)
+                hand << stroke.points[i] + QPointF(0.8 * std::sin(i * 0.4), 1.5 + 0.8 * std::cos(i * 0.3));
+            draw(hand);
+        }
+    }
+    return window;
+}
+#endif
+
 // The hiragana drill asking a kana by ear; null where there is no
 // listening mode.
 QWidget *listeningDrill(QWidget *drill)
@@ -157,6 +199,11 @@ constexpr WindowCommand Windows[] = {
     {"dakuon-table", &TSimpleForm::Andakuon1Click},
     {"review", &TSimpleForm::SimphiraExecute, &reviewOfARun},
     {"listening-drill", &TSimpleForm::SimphiraExecute, &listeningDrill},
+#if __has_include("writing/WritingFrm.h")
+    {"writing-show", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::ShowMe>},
+    {"writing-trace", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::Trace>},
+    {"writing-memory", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::FromMemory>},
+#endif
 };
 
 struct Shot

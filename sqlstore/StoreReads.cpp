@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the Progress window and the drills read back.
+#include "sqlstore/SqlProgressStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+std::array<MemoryState, 46> SqlProgressStore::memories(DrillScript script) const
+{
+    std::array<MemoryState, 46> all{};
+    if (!isOpen())
+        return all;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT kana, stability, difficulty, last_ms FROM memory WHERE script = ?"));
+    query.addBindValue(int(script));
+    if (!query.exec())
+        return all;
+    while (query.next()) {
+        const int kana = query.value(0).toInt();
+        if (kana >= 0 && kana < int(all.size()))
+            all[kana] = {query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toLongLong()};
+    }
+    return all;
+}
+
+QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
+{
+    QList<KanaProgress> all;
+    if (!isOpen())
+        return all;
+    const std::array<MemoryState, 46> memory = memories(script);
+    for (int kana = 0; kana < int(memory.size()); ++kana)
+        all.append({kana, memory[kana], 0, 0, 0, 0, 0, {}});
+
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT kana, count(*), total(right), avg(response_ms),"
+                                 " min(CASE WHEN right THEN response_ms END), max(at_ms)"
+                                 " FROM answers WHERE script = ? GROUP BY kana"));
+    query.addBindValue(int(script));
+    if (query.exec()) {
+        while (query.next()) {
+            const int kana = query.value(0).toInt();
+            if (kana < 0 || kana >= all.size())
+                continue;
+            KanaProgress &f = all[kana];
+            f.answers = query.value(1).toInt();
+            f.right = query.value(2).toInt();
+            f.averageMs = qRound(query.value(3).toDouble());
+            f.bestMs = query.value(4).toInt();
+            f.lastSeenMs = query.value(5).toLongLong();
+        }
+    }
+    query.prepare(QStringLiteral("SELECT kana, given FROM answers WHERE script = ? AND NOT right"
+                                 " GROUP BY kana, given ORDER BY kana, count(*) DESC, min(id)"));
+    query.addBindValue(int(script));
+    if (query.exec()) {
+        while (query.next()) {
+            const int kana = query.value(0).toInt();
+            if (kana >= 0 && kana < all.size())
+                all[kana].takenFor.append(query.value(1).toString());
+        }
+    }
+    return all;
+}
+
+QList<DayTally> SqlProgressStore::days(qint64 fromDay, int utcOffsetSeconds) const
+{
+    QList<DayTally> all;
+    if (!isOpen())
+        return all;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT (at_ms / 1000 + ?) / 86400 AS day, count(*), total(right) FROM answers"
+                                 " WHERE at_ms >= ? GROUP BY day ORDER BY day"));
+    query.addBindValue(utcOffsetSeconds);
+    query.addBindValue((fromDay * 86400 - utcOffsetSeconds) * 1000);
+    if (!query.exec())
+        return all;
+    while (query.next())
+        all.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt()});
+    return all;
+}
+
+int SqlProgressStore::answerCount() const
+{
+    if (!isOpen())
+        return 0;
+    QSqlQuery query(m_db);
+    if (query.exec(QStringLiteral("SELECT count(*) FROM answers")) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+QString SqlProgressStore::setting(const QString &name) const
+{
+    if (!isOpen())
+        return {};
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM settings WHERE name = ?"));
+    query.addBindValue(name);
+    if (query.exec() && query.next())
+        return query.value(0).toString();
+    return {};
+}
+
+StoreStatus SqlProgressStore::setSetting(const QString &name, const QString &value)
+{
+    if (!isOpen())
+        return {StoreStatus::NotKept, {}};
+    if (m_readOnly)
+        return {StoreStatus::NewerVersion, {}};
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES (?, ?)"
+                                 " ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(name);
+    query.addBindValue(value);
+    if (!query.exec())
+        return failure(query);
+    return {};
+}
