@@ -118,7 +118,7 @@
     <name>ProgressKeeper</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
-        <translation>Impossible de garder votre progression : cette copie de Torvelin n’a pas sa partie base de données. Les exercices fonctionnent comme avant.</translation>
+        <translation>Impossible de garder votre progression&#xa0;: cette copie de Torvelin n’a pas sa partie base de données. Les exercices fonctionnent comme avant.</translation>
     </message>
     <message>
         <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
-        <translation>Votre progression ne peut pas être enregistrée pour l’instant (le disque est peut-être plein ou en lecture seule). L’exercice continue ; ce qui a été enregistré avant ne risque rien.</translation>
+        <translation>Votre progression ne peut pas être enregistrée pour l’instant (le disque est peut-être plein ou en lecture seule). L’exercice continue&#xa0;; ce qui a été enregistré avant ne risque rien.</translation>
     </message>
     <message>
         <source>This file is not a Torvelin progress file. Nothing was changed.</source>
@@ -148,7 +148,7 @@
     <message>
         <source>Your progress could not be saved: %1</source>
         <extracomment>%1 is the database&apos;s own description of the error</extracomment>
-        <translation>Votre progression n’a pas pu être enregistrée : %1</translation>
+        <translation>Votre progression n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -675,7 +675,7 @@
     <message>
         <source>Write %1 from memory: stroke %2 of %3.</source>
         <extracomment>%1 is the romaji of the kana to write</extracomment>
-        <translation>Écrivez %1 de mémoire : trait %2 sur %3.</translation>
+        <translation>Écrivez %1 de mémoire&#xa0;: trait %2 sur %3.</translation>
     </message>
     <message>
         <source>Trace stroke %1 of %2.</source>
@@ -684,7 +684,7 @@
     <message>
         <source>Done: %1 of %2 strokes right the first time.</source>
         <extracomment>%1 strokes of %2 were right at the first try</extracomment>
-        <translation>Terminé : %1 traits sur %2 justes du premier coup.</translation>
+        <translation>Terminé&#xa0;: %1 traits sur %2 justes du premier coup.</translation>
     </message>
     <message>
         <source>Watch the orange stroke.</source>
