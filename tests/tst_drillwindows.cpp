@@ -1113,7 +1113,7 @@ void TestDrillWindows::listeningIsTheHint_data()
 {
     QTest::addColumn<Twin>("twin");
     // Steps: a click on the picture, its key, the hint button, a wrong and
-    // a right answer.
+    // a right answer; the sound going (mute) and coming back (sound).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("hints");
     for (Twin twin : Twins) {
@@ -1129,6 +1129,9 @@ void TestDrillWindows::listeningIsTheHint_data()
         row("before and after a wrong answer", "click wrong key", 1);
         row("each of two kana", "click right click", 2);
         row("the next kana only", "right key", 1);
+        // Nothing heard costs nothing.
+        row("with no sound", "mute click key", 0);
+        row("once the sound is back", "mute click sound key", 1);
     }
 }
 
@@ -1146,12 +1149,15 @@ void TestDrillWindows::listeningIsTheHint()
     QStringList heard;
     for (const QString &step : steps.split(u' ')) {
         const int shown = drill.state().TargetIdx();
-        if (step == u"click") {
-            QTest::mouseClick(drill.picture(), Qt::LeftButton);
-            heard.append(kanaClip(shown));
-        } else if (step == u"key") {
-            QTest::keyClick(drill.window(), Qt::Key_F3);
-            heard.append(kanaClip(shown));
+        if (step == u"click" || step == u"key") {
+            if (step == u"click")
+                QTest::mouseClick(drill.picture(), Qt::LeftButton);
+            else
+                QTest::keyClick(drill.window(), Qt::Key_F3);
+            if (voice.player.available)
+                heard.append(kanaClip(shown));
+        } else if (step == u"mute" || step == u"sound") {
+            voice.player.available = step == u"sound";
         } else if (step == u"hint") {
             drill.click(drill.hint());
         } else if (step == u"wrong") {

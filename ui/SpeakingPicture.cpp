@@ -37,8 +37,9 @@ bool SpeakingPicture::sayAt(QPoint pos)
     const QString clip = clipAt(pos);
     if (clip.isEmpty())
         return false;
-    Speech::instance().say(clip);
-    Q_EMIT said(clip);
+    // Only what is heard is said: with no sound a click costs nothing.
+    if (Speech::instance().say(clip))
+        Q_EMIT said(clip);
     return true;
 }
 

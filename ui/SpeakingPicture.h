@@ -47,14 +47,16 @@ public:
     void setNotes(const QStringList &notes) { m_notes = notes; }
 
     // Says the kana the picture shows, as a click on it would: for a key of
-    // its window.  False when it shows none.
+    // its window.  False when it shows none; true, though nothing may be
+    // heard, when it does.
     bool say() { return sayAt({}); }
 
     // The tooltip as it would show now.  Loads the voice plugin.
     QString toolTipNow() const;
 
 Q_SIGNALS:
-    // A click or say has just said clip.
+    // A click or say has just said clip: it is on its way to a device.
+    // Where no sound can play, a click says nothing and this stays quiet.
     void said(const QString &clip);
 
 protected:

@@ -162,7 +162,7 @@ QWidget *listeningDrill(QWidget *drill)
     {
     public:
         bool isAvailable() const override { return true; }
-        void play(const QString &) override {}
+        bool play(const QString &) override { return true; }
         void stop() override {}
     };
     static Silent silent;
