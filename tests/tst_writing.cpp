@@ -341,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(w.exposed);
         w.key(TWritingFrm::SayKey);
         w.window->findChild<QAbstractButton *>("SayIt")->click();
-        QCOMPARE(voice.player.played, QStringList(2, kanaClip(12)));
+        QCOMPARE(voice.player.played, QStringList(2, kanaClip(11)));
     }
 };
 

@@ -108,6 +108,50 @@
     </message>
 </context>
 <context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Übungsfeld</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Der Fortschritt kann nicht festgehalten werden: Diesem Torvelin fehlt sein Datenbankteil. Die Übungen funktionieren wie bisher.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>Dein Fortschritt wurde von einem neueren Torvelin gespeichert. Er wird angezeigt, aber diese Version ändert ihn nicht.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Dein gespeicherter Fortschritt war beschädigt und konnte nicht gelesen werden. Er wurde als %1 aufbewahrt, und Torvelin hält deinen Fortschritt von vorn fest.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Dein Fortschritt kann gerade nicht gespeichert werden (der Datenträger ist vielleicht voll oder schreibgeschützt). Die Übung geht weiter; was schon gespeichert war, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Diese Datei ist keine Fortschrittsdatei von Torvelin. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Diese Fortschrittsdatei wurde von einem neueren Torvelin gespeichert. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Diese Fortschrittsdatei ist beschädigt und kann nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Dein Fortschritt konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -310,6 +354,13 @@
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>%1 gehört, geantwortet: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>Schreiben üben</translation>
     </message>
 </context>
 <context>
@@ -518,6 +569,14 @@
         <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
         <translation>Handakuon</translation>
     </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Hiragana schreiben</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Katakana schreiben</translation>
+    </message>
 </context>
 <context>
     <name>TTabShow</name>
@@ -544,6 +603,113 @@
     <message>
         <source>Click a kana to hear it</source>
         <translation>Klicke auf ein Kana, um es zu hören</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Kana schreiben</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>das Kana vor diesem</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>das Kana nach diesem</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>spricht das Kana vor</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>zeigt Reihenfolge und Richtung der Striche</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Nachfahren</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>fahre jeden Strich auf der Vorlage nach</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>Auswendig</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>schreibe das Kana ohne Vorlage</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Was die Lehrkraft sagt</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>das Kana %1, gelesen %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Achte auf Reihenfolge und Richtung jedes Strichs. %1 zeigt es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Schreibe %1 auswendig: Strich %2 von %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Fahre Strich %1 von %2 nach.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Fertig: %1 von %2 Strichen auf Anhieb richtig.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Sieh dir den orangen Strich an.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Verkehrt herum gezogen.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>Strich %1 kommt vor diesem.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Zu kurz.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Fängt an der falschen Stelle an.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Das ist nicht die Form von Strich %1.</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,50 @@
     </message>
 </context>
 <context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Cuadro de práctica</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>No se puede guardar el progreso: a esta copia de Torvelin le falta su parte de base de datos. Los ejercicios funcionan como antes.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>Tu progreso lo guardó un Torvelin más reciente. Se muestra, pero esta versión no lo cambiará.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Tu progreso guardado estaba dañado y no se pudo leer. Se conservó como %1, y Torvelin empieza a guardar tu progreso desde cero.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Ahora mismo no se puede guardar tu progreso (puede que el disco esté lleno o sea de solo lectura). El ejercicio sigue; lo que se guardó antes está a salvo.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Este archivo no es un archivo de progreso de Torvelin. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Este archivo de progreso lo guardó un Torvelin más reciente. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Este archivo de progreso está dañado y no se puede leer. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>No se pudo guardar tu progreso: %1</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -310,6 +354,13 @@
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>oíste %1, respondiste %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>Escribirlo</translation>
     </message>
 </context>
 <context>
@@ -518,6 +569,14 @@
         <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
         <translation>Handakuon</translation>
     </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Escribir hiragana</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Escribir katakana</translation>
+    </message>
 </context>
 <context>
     <name>TTabShow</name>
@@ -544,6 +603,113 @@
     <message>
         <source>Click a kana to hear it</source>
         <translation>Haz clic en un kana para oírlo</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Escribir los kana</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>el kana anterior a este</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>el kana siguiente a este</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>pronuncia el kana</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Muéstrame</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>muestra el orden y la dirección de los trazos</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Calcar</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>repasa cada trazo sobre el modelo</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>De memoria</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>escribe el kana sin el modelo</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Lo que dice el profesor</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>el kana %1, se lee %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Fíjate en el orden y la dirección de cada trazo. %1 lo muestra otra vez.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Escribe %1 de memoria: trazo %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Repasa el trazo %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Listo: %1 de %2 trazos bien a la primera.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Mira el trazo naranja.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Trazado al revés.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>El trazo %1 va antes que este.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Demasiado corto.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Empieza en el lugar equivocado.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Esa no es la forma del trazo %1.</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,50 @@
     </message>
 </context>
 <context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Case d’entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Impossible de garder votre progression&#xa0;: cette copie de Torvelin n’a pas sa partie base de données. Les exercices fonctionnent comme avant.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>Votre progression a été enregistrée par un Torvelin plus récent. Elle est affichée, mais cette version ne la modifiera pas.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Votre progression enregistrée était endommagée et n’a pas pu être lue. Elle a été conservée sous %1, et Torvelin recommence à garder votre progression à zéro.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Votre progression ne peut pas être enregistrée pour l’instant (le disque est peut-être plein ou en lecture seule). L’exercice continue&#xa0;; ce qui a été enregistré avant ne risque rien.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Ce fichier n’est pas un fichier de progression de Torvelin. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Ce fichier de progression a été enregistré par un Torvelin plus récent. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Ce fichier de progression est endommagé et ne peut pas être lu. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Votre progression n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -310,6 +354,13 @@
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>entendu %1, réponse donnée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>L’écrire</translation>
     </message>
 </context>
 <context>
@@ -518,6 +569,14 @@
         <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
         <translation>Handakuon</translation>
     </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Écrire les hiragana</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Écrire les katakana</translation>
+    </message>
 </context>
 <context>
     <name>TTabShow</name>
@@ -544,6 +603,113 @@
     <message>
         <source>Click a kana to hear it</source>
         <translation>Cliquez sur un kana pour l’écouter</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Écrire les kana</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>le kana précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>le kana suivant</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>prononce le kana</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montrez-moi</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>montre l’ordre et le sens des traits</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Repasser</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>repassez chaque trait sur le modèle</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>De mémoire</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>écrivez le kana sans le modèle</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Ce que dit le professeur</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>le kana %1, qui se lit %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Observez l’ordre et le sens de chaque trait. %1 le remontre.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Écrivez %1 de mémoire&#xa0;: trait %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Repassez le trait %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Terminé&#xa0;: %1 traits sur %2 justes du premier coup.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Regardez le trait orange.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Tracé à l’envers.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>Le trait %1 vient avant celui-ci.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Trop court.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Ne commence pas au bon endroit.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Ce n’est pas la forme du trait %1.</translation>
     </message>
 </context>
 </TS>

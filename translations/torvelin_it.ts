@@ -108,6 +108,50 @@
     </message>
 </context>
 <context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Riquadro di esercizio</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Non è possibile conservare i progressi: a questa copia di Torvelin manca la parte del database. Gli esercizi funzionano come prima.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>I tuoi progressi sono stati salvati da un Torvelin più recente. Vengono mostrati, ma questa versione non li modificherà.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>I tuoi progressi salvati erano danneggiati e non si potevano leggere. Sono stati conservati come %1 e Torvelin ricomincia da capo a tenere i tuoi progressi.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Al momento non è possibile salvare i tuoi progressi (il disco potrebbe essere pieno o di sola lettura). L’esercizio continua; ciò che era già salvato è al sicuro.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Questo file non è un file di progressi di Torvelin. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Questo file di progressi è stato salvato da un Torvelin più recente. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Questo file di progressi è danneggiato e non si può leggere. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Non è stato possibile salvare i tuoi progressi: %1</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -310,6 +354,13 @@
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>hai sentito %1, hai risposto %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>Scrivilo</translation>
     </message>
 </context>
 <context>
@@ -518,6 +569,14 @@
         <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
         <translation>Handakuon</translation>
     </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Scrivere gli hiragana</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Scrivere i katakana</translation>
+    </message>
 </context>
 <context>
     <name>TTabShow</name>
@@ -544,6 +603,113 @@
     <message>
         <source>Click a kana to hear it</source>
         <translation>Fai clic su un kana per ascoltarlo</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Scrivere i kana</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>il kana prima di questo</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>il kana dopo questo</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>pronuncia il kana</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostrami</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>mostra l’ordine e la direzione dei tratti</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Ricalca</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>ricalca ogni tratto sul modello</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>A memoria</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>scrivi il kana senza il modello</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Cosa dice l’insegnante</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>il kana %1, si legge %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Osserva l’ordine e la direzione di ogni tratto. %1 lo mostra di nuovo.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Scrivi %1 a memoria: tratto %2 di %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Ricalca il tratto %1 di %2.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Fatto: %1 tratti su %2 giusti al primo colpo.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Guarda il tratto arancione.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Tracciato al contrario.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>Il tratto %1 viene prima di questo.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Troppo corto.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Comincia nel punto sbagliato.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Questa non è la forma del tratto %1.</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,50 @@
     </message>
 </context>
 <context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Quadro de prática</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Não é possível guardar o progresso: esta cópia do Torvelin não tem a parte de banco de dados. Os exercícios funcionam como antes.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>Seu progresso foi salvo por um Torvelin mais novo. Ele é mostrado, mas esta versão não vai alterá-lo.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Seu progresso salvo estava danificado e não pôde ser lido. Ele foi guardado como %1, e o Torvelin começa a guardar seu progresso do zero.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Não é possível salvar seu progresso agora (o disco pode estar cheio ou ser somente leitura). O exercício continua; o que foi salvo antes está seguro.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Este arquivo não é um arquivo de progresso do Torvelin. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Este arquivo de progresso foi salvo por um Torvelin mais novo. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Este arquivo de progresso está danificado e não pode ser lido. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Não foi possível salvar seu progresso: %1</translation>
+    </message>
+</context>
+<context>
     <name>SayEachKanaKey</name>
     <message>
         <source>%1: say each kana is on</source>
@@ -310,6 +354,13 @@
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>você ouviu %1 e respondeu %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>Escrever</translation>
     </message>
 </context>
 <context>
@@ -518,6 +569,14 @@
         <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
         <translation>Handakuon</translation>
     </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Escrever hiragana</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Escrever katakana</translation>
+    </message>
 </context>
 <context>
     <name>TTabShow</name>
@@ -544,6 +603,113 @@
     <message>
         <source>Click a kana to hear it</source>
         <translation>Clique em um kana para ouvi-lo</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Escrever os kana</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>o kana antes deste</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>o kana depois deste</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>fala o kana</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostre-me</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>mostra a ordem e a direção dos traços</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Cobrir</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>cubra cada traço sobre o modelo</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>De memória</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>escreva o kana sem o modelo</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>O que o professor diz</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>o kana %1, lido %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Observe a ordem e a direção de cada traço. %1 mostra de novo.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Escreva %1 de memória: traço %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Cubra o traço %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Pronto: %1 de %2 traços certos na primeira vez.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Observe o traço laranja.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Traçado ao contrário.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>O traço %1 vem antes deste.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Curto demais.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Começa no lugar errado.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Essa não é a forma do traço %1.</translation>
     </message>
 </context>
 </TS>

@@ -97,8 +97,10 @@ QChar catalogueKana(int i, bool katakana)
 
 QChar kanaOfClip(const QString &clip, bool katakana)
 {
+    if (clip.isEmpty())
+        return {};
     for (int i = 0; i < KanaCount; ++i) {
-        if (kanaClip(i + 1) == clip)
+        if (kanaClip(i) == clip)
             return catalogueKana(i, katakana);
     }
     return {};

@@ -200,7 +200,7 @@ void TWritingFrm::nextKana()
 
 void TWritingFrm::sayKana()
 {
-    Speech::instance().say(kanaClip(m_index + 1));
+    Speech::instance().say(kanaClip(m_index));
 }
 
 void TWritingFrm::strokeDrawn(const QList<QPointF> &points)
