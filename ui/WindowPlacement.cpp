@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -27,15 +28,15 @@ QMargins frameMargins(const QWidget *window)
 
 namespace {
 
-// Centres a window once more when its first paint shows that the frame the
-// window manager drew differs from the one guessed before it was shown: a
-// fixed-size window may get a thinner frame than its resizable owner.
-class RecentreOnOwnFrame : public QObject
+// Runs a correction once, at a window's first paint: only then is the frame
+// the window manager drew known, and before the window was shown it was a
+// guess.
+class OnFirstPaint : public QObject
 {
 public:
-    RecentreOnOwnFrame(QWidget *window, QMargins guessed)
+    OnFirstPaint(QWidget *window, std::function<void(QWidget *)> correct)
         : QObject(window)
-        , m_guessed(guessed)
+        , m_correct(std::move(correct))
     {
         window->installEventFilter(this);
     }
@@ -46,16 +47,14 @@ protected:
         if (event->type() == QEvent::Paint) {
             auto *window = static_cast<QWidget *>(watched);
             window->removeEventFilter(this);
-            const QMargins own = frameMargins(window);
-            if (!own.isNull() && own != m_guessed)
-                centreOnScreen(window);
+            m_correct(window);
             deleteLater();
         }
         return false;
     }
 
 private:
-    QMargins m_guessed;
+    std::function<void(QWidget *)> m_correct;
 };
 
 } // namespace
@@ -122,33 +121,28 @@ QRect besideOwner(QSize outer, QRect owner, QRect available, int gap)
 
 namespace {
 
-// Moves a window in once more when its first paint shows that the frame the
-// window manager drew takes it past the screen's edge: before it was shown,
-// the frame was a guess.
-class KeepWholeOnOwnFrame : public QObject
+// A fixed-size window may get a thinner frame than its resizable owner: it
+// is centred again when its own differs from the one guessed.
+void recentreOnOwnFrame(QWidget *window, QMargins guessed)
 {
-public:
-    explicit KeepWholeOnOwnFrame(QWidget *window)
-        : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
+    new OnFirstPaint(window, [guessed](QWidget *shown) {
+        const QMargins own = frameMargins(shown);
+        if (!own.isNull() && own != guessed)
+            centreOnScreen(shown);
+    });
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            auto *window = static_cast<QWidget *>(watched);
-            window->removeEventFilter(this);
-            const QRect frame = window->frameGeometry();
-            const QRect kept = keptInside(frame, availableAround(window, frame.topLeft()));
-            if (kept != frame)
-                window->move(kept.topLeft());
-            deleteLater();
-        }
-        return false;
-    }
-};
+// The frame the window manager drew may take a window past the screen's
+// edge: it is moved in once more.
+void keepWholeOnOwnFrame(QWidget *window)
+{
+    new OnFirstPaint(window, [](QWidget *shown) {
+        const QRect frame = shown->frameGeometry();
+        const QRect kept = keptInside(frame, availableAround(shown, frame.topLeft()));
+        if (kept != frame)
+            shown->move(kept.topLeft());
+    });
+}
 
 } // namespace
 
@@ -158,7 +152,7 @@ void placeAt(QWidget *window, QPoint pos)
     const QRect kept = keptInside({pos, window->size().grownBy(frame)}, availableAround(window, pos));
     window->move(kept.topLeft());
     if (!window->isVisible())
-        new KeepWholeOnOwnFrame(window);
+        keepWholeOnOwnFrame(window);
 }
 
 void placeBesideOwner(QWidget *window, const QWidget *owner, int gap)
@@ -167,7 +161,7 @@ void placeBesideOwner(QWidget *window, const QWidget *owner, int gap)
                                      availableAround(owner, owner->frameGeometry().center()), gap);
     window->move(beside.topLeft());
     if (!window->isVisible())
-        new KeepWholeOnOwnFrame(window);
+        keepWholeOnOwnFrame(window);
 }
 
 void centreOnScreen(QWidget *window)
@@ -183,7 +177,7 @@ void centreOnScreen(QWidget *window)
     if (frame.isNull() && window->parentWidget()) {
         frame = frameMargins(window->parentWidget()->window());
         if (!frame.isNull())
-            new RecentreOnOwnFrame(window, frame);
+            recentreOnOwnFrame(window, frame);
     }
     const QRect desktop = screen->geometry();
     const QSize outer = window->size().grownBy(frame);
@@ -195,5 +189,5 @@ void centreOnScreen(QWidget *window)
     // Qt's guess of it.
     window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
     if (!window->isVisible())
-        new KeepWholeOnOwnFrame(window);
+        keepWholeOnOwnFrame(window);
 }
