@@ -7,7 +7,9 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "pictures/Artwork.h"
+#include "progress/ProgressFrm.h"
 #include "rules/Clock.h"
+#include "store/ProgressKeeper.h"
 #include "tables/TabShowUnt.h"
 #include "ui/Bevel.h"
 #include "ui/FlatButton.h"
@@ -163,12 +165,18 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     } writing[] = {
         {"WriteHiragana", tr("Write Hiragana"), &TSimpleForm::WriteHiraganaClick},
         {"WriteKatakana", tr("Write Katakana"), &TSimpleForm::WriteKatakanaClick},
+        {"Progress", tr("Progress"), &TSimpleForm::ProgressClick},
     };
     for (const auto &item : writing) {
         QAction *action = m_popTavole->addAction(item.caption);
         action->setObjectName(QLatin1StringView(item.name));
         connect(action, &QAction::triggered, this, item.handler);
     }
+    // The Progress window has a key of its own as well, which the menu
+    // shows beside its item; the main window takes it whenever it is active.
+    QAction *progress = m_popTavole->findChild<QAction *>(QStringLiteral("Progress"));
+    progress->setShortcut(QKeySequence(TProgressFrm::OpenKey));
+    addAction(progress);
 
     buildLayout();
     // The first command holds the focus from the start, so that Space and
@@ -358,4 +366,9 @@ void TSimpleForm::WriteHiraganaClick()
 void TSimpleForm::WriteKatakanaClick()
 {
     openWriting(u'ア');
+}
+
+void TSimpleForm::ProgressClick()
+{
+    launch(new TProgressFrm(ProgressKeeper::instance(), this));
 }

@@ -65,6 +65,8 @@ public Q_SLOTS:
     // first kana.
     void WriteHiraganaClick();
     void WriteKatakanaClick();
+    // Also below the separator, and on its own key: the Progress window.
+    void ProgressClick();
 
     // The program's own window, not a dialog.
     QAccessible::Role accessibleRole() const override { return QAccessible::Window; }

@@ -207,12 +207,12 @@ void TestTables::menuItems()
         captions.append(action->text());
         enabled.append(action->isEnabled());
     }
-    // The tables, then below a separator the Writing window.
+    // The tables, then below a separator the Writing and Progress windows.
     QCOMPARE(names, (QStringList{"Hiragana1", "Katakana1", "Andakuon1", "Handakuon1", "", "WriteHiragana",
-                                 "WriteKatakana"}));
+                                 "WriteKatakana", "Progress"}));
     QCOMPARE(captions, (QStringList{"Hiragana", "Katakana", "Dakuon", "Handakuon", "", "Write Hiragana",
-                                    "Write Katakana"}));
-    QCOMPARE(enabled, (QList<bool>{true, true, true, false, true, true, true}));
+                                    "Write Katakana", "Progress"}));
+    QCOMPARE(enabled, (QList<bool>{true, true, true, false, true, true, true, true}));
     QVERIFY(m_main->PopTavole()->actions().at(4)->isSeparator());
 }
 

@@ -6,14 +6,16 @@
 //
 // WINDOW is one of main, about, hiragana-drill, katakana-drill, classic,
 // search, hiragana-table, katakana-table, dakuon-table, review,
-// listening-drill, writing-show, writing-trace, writing-memory; without any,
-// all of them.  Each goes to FOLDER/WINDOW.png unless a file name is given.
+// listening-drill, writing-show, writing-trace, writing-memory, progress;
+// without any, all of them.  Each goes to FOLDER/WINDOW.png unless a file name is given.
 // The main window is shown on its own; every other window is opened by the
 // main window's own command, so it gets the parent, placement and modality
 // it has in the program.  The review is that of a hiragana run the tool
 // plays itself, the same run every time.  The listening drill is the
 // hiragana drill switched to listening and started, with a voice that plays
-// nothing, so that it needs no sound device.  The pictures hold the client area in device pixels, so
+// nothing, so that it needs no sound device.  The Progress window shows
+// three weeks of a made-up learner's answers (tools/samplehistory), kept in
+// a data folder of the tool's own that it deletes at the end.  The pictures hold the client area in device pixels, so
 // QT_SCALE_FACTOR=2 gives the 200 % look.  Any platform plugin will do;
 // QT_QPA_PLATFORM=offscreen needs no display.
 // The windows speak the desktop's language, as the program's do:
@@ -53,6 +55,13 @@
 #include "ui/Speech.h"
 #include <QAbstractButton>
 #include <QKeyEvent>
+#endif
+
+#if __has_include("progress/ProgressFrm.h")
+#include "SampleHistory.h"
+#include "store/ProgressKeeper.h"
+#include <QDateTime>
+#include <QTemporaryDir>
 #endif
 
 #include <QAction>
@@ -204,6 +213,9 @@ constexpr WindowCommand Windows[] = {
     {"writing-trace", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::Trace>},
     {"writing-memory", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::FromMemory>},
 #endif
+#if __has_include("progress/ProgressFrm.h")
+    {"progress", &TSimpleForm::ProgressClick},
+#endif
 };
 
 struct Shot
@@ -255,7 +267,16 @@ int usage()
 
 int main(int argc, char *argv[])
 {
+#if __has_include("progress/ProgressFrm.h")
+    // The made-up progress goes to a data folder of the tool's own, never
+    // to the learner's.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+#endif
     QApplication app(argc, argv);
+#if __has_include("progress/ProgressFrm.h")
+    SampleHistory::keep({QDateTime::currentMSecsSinceEpoch(), 21, 1500, 46}, ProgressKeeper::defaultFile());
+#endif
 #if __has_include("app/Translations.h")
     // In the desktop's language, as the program: LANGUAGE=de shoots the
     // German windows.
