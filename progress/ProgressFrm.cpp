@@ -244,9 +244,12 @@ void TProgressFrm::showProgress()
 
     const int offset = QDateTime::fromMSecsSinceEpoch(m_now).offsetFromUtc();
     const qint64 today = ProgressFigures::dayOf(m_now, offset);
-    // Every practised day, for a streak longer than the chart.
-    const QList<DayTally> days = m_keeper.days(0, offset);
+    QList<DayTally> days = m_keeper.days(today - ProgressFigures::HistoryDays + 1, offset);
     const QList<DayTally> recent = ProgressFigures::lastDays(days, today);
+    // A streak as long as the chart may go back further: only then is every
+    // day read.
+    if (ProgressFigures::streak(days, today) >= ProgressFigures::HistoryDays - 1)
+        days = m_keeper.days(0, offset);
     m_history->setDays(recent);
     int answers = 0;
     int right = 0;

@@ -34,7 +34,17 @@ const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> 
         " PRIMARY KEY (script, kana)) WITHOUT ROWID",
         "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
     };
-    static const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> all{{toVersion1}};
+    // The Progress window reads each kana's figures and each day's tally of
+    // a year's answers: indexes that hold every column those reads ask for
+    // answer them without a look into the table, several times faster.
+    static constexpr const char *const toVersion2[] = {
+        "DROP INDEX answers_by_kana",
+        "CREATE INDEX answers_by_kana ON answers (script, kana, right, response_ms, at_ms)",
+        "DROP INDEX answers_by_time",
+        "CREATE INDEX answers_by_time ON answers (at_ms, right)",
+    };
+    static const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> all{
+        {toVersion1, toVersion2}};
     return all;
 }
 

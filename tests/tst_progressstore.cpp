@@ -37,6 +37,7 @@ private Q_SLOTS:
     void keepsEveryAnswerAndEachKanasMemory();
     void nothingWithoutTheFile();
     void upgradesAnEmptyFile();
+    void upgradesVersionOneKeepingItsAnswers();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
     void newerFileIsOnlyRead();
@@ -128,6 +129,44 @@ void TestProgressStore::upgradesAnEmptyFile()
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), SqlProgressStore::SchemaVersion);
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA application_id")).toInt(), SqlProgressStore::ApplicationId);
     QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
+}
+
+void TestProgressStore::upgradesVersionOneKeepingItsAnswers()
+{
+    QDir().mkpath(QFileInfo(m_file).path());
+    const QString name = QStringLiteral("version-one");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_file);
+        QVERIFY(db.open());
+        QVERIFY(SqlProgressStore::upgrade(db, 0, 1).ok());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms)"
+                                          " VALUES (%1, 1, 5, 'ka', 1, 0, 1800), (%1, 1, 5, 'ta', 0, 0, 2400)")
+                               .arg(morning())));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO memory VALUES (1, 5, 2.3, 5.1, %1)").arg(morning())));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+
+    SqlProgressStore store;
+    QVERIFY(store.open(m_file, false, morning()).ok());
+    QVERIFY(!store.isReadOnly());
+    const KanaProgress ka = store.facts(DrillScript::Katakana).at(5);
+    QCOMPARE(ka.answers, 2);
+    QCOMPARE(ka.right, 1);
+    QCOMPARE(ka.bestMs, 1800);
+    QCOMPARE(ka.takenFor, QList<QString>{QStringLiteral("ta")});
+    QCOMPARE(ka.memory.stability, 2.3);
+    QVERIFY(store.record(answer(3, morning() + 1000)).ok());
+    store.close();
+    QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), SqlProgressStore::SchemaVersion);
+    // The reads by kana and by day find every column in their indexes.
+    QVERIFY(ask(m_file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'answers_by_kana'"))
+                .toString()
+                .contains(QStringLiteral("response_ms, at_ms")));
+    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 3);
 }
 
 void TestProgressStore::damagedFileIsMovedAside_data()
