@@ -129,6 +129,13 @@ bench_table() {
     bench_torvelin_row "Judging a drawn stroke, median (us)" "${judge:--}" "< 2000" \
         "$(bench_verdict "${judge:--}" "<" 2000)"
 
+    local progress size
+    progress=$(bench_values "$o/progress" median_ms)
+    size=$(bench_values "$o/progress" size_mib)
+    bench_torvelin_row "Progress window opened over 100,000 answers of a year (ms)" "${progress:--}" "< 150" \
+        "$(bench_verdict "${progress:--}" "<" 150)"
+    bench_torvelin_row "The database of those answers on disk (MiB)" "${size:--}" - -
+
     local cards median worst drift first
     cards=$(bench_values "$o/cards" cards)
     median=$(bench_values "$o/cards" period_error_median_ms)

@@ -126,6 +126,9 @@ QWidget *TProgressFrm::buildEmptyPage()
                      "you practised.\n\n"
                      "\"Forget my progress\" deletes it all again whenever you wish."));
     text->setAccessibleName(text->text());
+    // A wrapped label's height for its width is not asked by every layout
+    // on the way up: the page keeps room for all of it.
+    text->setMinimumHeight(text->heightForWidth(EmptyTextWidth));
     addCaption(text);
     auto *keep = addButton("Keep", tr("Keep my progress on this computer"),
                            tr("from now on every drill answer is kept on this computer"));

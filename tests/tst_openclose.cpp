@@ -154,8 +154,8 @@ void TestOpenClose::everyWindowAThousandTimes()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    // The five commands, and the three tables and the two Writing windows
-    // chosen from the Tables menu.
+    // The five commands, and the three tables, the two Writing windows and
+    // the Progress window chosen from the Tables menu.
     QList<std::function<void()>> commands;
     for (QAction *command : {main.Simphira(), main.Simpkata(), main.Advmode(), main.Searchmode(), main.About()})
         commands.append([command] { command->trigger(); });
@@ -168,7 +168,7 @@ void TestOpenClose::everyWindowAThousandTimes()
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
         });
     }
-    QCOMPARE(commands.size(), 10);
+    QCOMPARE(commands.size(), 11);
 
     // Counted, not listed: a list growing with every window would be the
     // very growth the test looks for.

@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <extracomment>below the first day of the history: as many days ago as it shows</extracomment>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+</context>
+<context>
     <name>ImageControl</name>
     <message>
         <source>blank</source>
@@ -149,6 +172,81 @@
         <source>Your progress could not be saved: %1</source>
         <extracomment>%1 is the database&apos;s own description of the error</extracomment>
         <translation>Dein Fortschritt konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecallCell</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a response time in seconds, %1 with one decimal</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, new</source>
+        <translation>%1, neu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a kana, %2 its romaji</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not answered yet.</source>
+        <translation>Noch nicht beantwortet.</translation>
+    </message>
+    <message>
+        <source>Recall now: %1 %</source>
+        <translation>Erinnerung jetzt: %1 %</translation>
+    </message>
+    <message>
+        <source>Answers: %1, right: %2 (%3 %)</source>
+        <extracomment>%2 of the answers were right, %3 per cent</extracomment>
+        <translation>Antworten: %1, richtig: %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average, %2 at best</source>
+        <translation>Zeit: %1 im Schnitt, %2 am schnellsten</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average</source>
+        <translation>Zeit: %1 im Schnitt</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Zuletzt gesehen: %1</translation>
+    </message>
+    <message>
+        <source>Next due: now</source>
+        <translation>Wieder fällig: jetzt</translation>
+    </message>
+    <message>
+        <source>Next due: %1</source>
+        <translation>Wieder fällig: %1</translation>
+    </message>
+    <message>
+        <source>Taken for: %1</source>
+        <extracomment>the captions the learner wrongly gave for this kana, %1 a list</extracomment>
+        <translation>Verwechselt mit: %1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
     </message>
 </context>
 <context>
@@ -364,6 +462,207 @@
     </message>
 </context>
 <context>
+    <name>TProgressFrm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <translation>Fällige zuerst</translation>
+    </message>
+    <message>
+        <source>The drills ask the kana you are about to forget more often</source>
+        <translation>Die Übungen fragen die Kana öfter ab, die du bald vergisst</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Meinen Fortschritt vergessen</translation>
+    </message>
+    <message>
+        <source>deletes every kept answer from this computer</source>
+        <translation>löscht jede gespeicherte Antwort von diesem Computer</translation>
+    </message>
+    <message>
+        <source>Export my progress…</source>
+        <translation>Meinen Fortschritt exportieren…</translation>
+    </message>
+    <message>
+        <source>saves a copy of your progress to a file</source>
+        <translation>speichert eine Kopie deines Fortschritts in eine Datei</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Fortschritt importieren…</translation>
+    </message>
+    <message>
+        <source>replaces your progress with one saved on another computer</source>
+        <translation>ersetzt deinen Fortschritt durch einen auf einem anderen Computer gespeicherten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>closes this window</source>
+        <translation>schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps nothing until you ask it to.
+
+Choose &quot;Keep my progress on this computer&quot;, and every answer you give in the drills from then on, the run on screen included, is kept on this computer. This window then shows how well you recall each kana, which kana are due for practice, and the days you practised.
+
+&quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
+        <translation>Torvelin speichert nichts, bis du darum bittest.
+
+Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort, die du von da an in den Übungen gibst, die laufende Runde eingeschlossen, wird auf diesem Computer gespeichert. Dieses Fenster zeigt dann, wie gut du dich an jedes Kana erinnerst, welche Kana zum Üben fällig sind und an welchen Tagen du geübt hast.
+
+„Meinen Fortschritt vergessen“ löscht alles wieder, wann immer du willst.</translation>
+    </message>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Meinen Fortschritt auf diesem Computer speichern</translation>
+    </message>
+    <message>
+        <source>from now on every drill answer is kept on this computer</source>
+        <translation>ab jetzt wird jede Antwort in den Übungen auf diesem Computer gespeichert</translation>
+    </message>
+    <message>
+        <source>Hiragana recall</source>
+        <translation>Erinnerung an die Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana recall</source>
+        <translation>Erinnerung an die Katakana</translation>
+    </message>
+    <message>
+        <source>Drill what is due</source>
+        <translation>Fällige üben</translation>
+    </message>
+    <message>
+        <source>drills the hiragana due now</source>
+        <translation>übt die jetzt fälligen Hiragana</translation>
+    </message>
+    <message>
+        <source>drills the katakana due now</source>
+        <translation>übt die jetzt fälligen Katakana</translation>
+    </message>
+    <message>
+        <source>Drill the ten weakest</source>
+        <translation>Die zehn schwächsten üben</translation>
+    </message>
+    <message>
+        <source>drills the ten hiragana you recall least</source>
+        <translation>übt die zehn Hiragana, an die du dich am wenigsten erinnerst</translation>
+    </message>
+    <message>
+        <source>drills the ten katakana you recall least</source>
+        <translation>übt die zehn Katakana, an die du dich am wenigsten erinnerst</translation>
+    </message>
+    <message>
+        <source>About the kana</source>
+        <translation>Über das Kana</translation>
+    </message>
+    <message>
+        <source>Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it.</source>
+        <translation>Zeige auf ein Kana oder gehe mit Tab und den Pfeiltasten zu ihm, um zu sehen, was über es bekannt ist.</translation>
+    </message>
+    <message>
+        <source>Answers and share right on each of the last 30 days</source>
+        <translation>Antworten und Anteil richtiger an jedem der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Die letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>%1 % right</source>
+        <translation>%1 % richtig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1.</source>
+        <translation>
+            <numerusform>%n Antwort, %1.</numerusform>
+            <numerusform>%n Antworten, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers in these days.</source>
+        <translation>Keine Antworten in diesen Tagen.</translation>
+    </message>
+    <message>
+        <source>Days practised in a row: %1.</source>
+        <translation>Tage in Folge geübt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 due now, %2 of 46 seen</source>
+        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
+        <translation>%1 jetzt fällig, %2 von 46 gesehen</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>the ten weakest hiragana</source>
+        <extracomment>the title of a drill opened from the Progress window says what it drills</extracomment>
+        <translation>die zehn schwächsten Hiragana</translation>
+    </message>
+    <message>
+        <source>the ten weakest katakana</source>
+        <translation>die zehn schwächsten Katakana</translation>
+    </message>
+    <message>
+        <source>the hiragana due now</source>
+        <translation>die jetzt fälligen Hiragana</translation>
+    </message>
+    <message>
+        <source>the katakana due now</source>
+        <translation>die jetzt fälligen Katakana</translation>
+    </message>
+    <message>
+        <source>Forget all your progress? Every kept answer is deleted from this computer, with its backups. This cannot be undone.</source>
+        <translation>Deinen ganzen Fortschritt vergessen? Jede gespeicherte Antwort wird samt Sicherungen von diesem Computer gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Your progress was saved to %1.</source>
+        <translation>Dein Fortschritt wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Replace your progress on this computer with the progress in %1? The progress it replaces is kept as a backup.</source>
+        <translation>Deinen Fortschritt auf diesem Computer durch den in %1 ersetzen? Der ersetzte Fortschritt bleibt als Sicherung erhalten.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Torvelin progress (*.%1)</source>
+        <extracomment>the file dialog&apos;s filter; keep the *.sqlite pattern</extracomment>
+        <translation>Torvelin-Fortschritt (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Meinen Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>torvelin-progress.%1</source>
+        <translation>torvelin-fortschritt.%1</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Fortschritt importieren</translation>
+    </message>
+</context>
+<context>
     <name>TSearchModeFrm</name>
     <message>
         <source>Romanji</source>
@@ -576,6 +875,10 @@
     <message>
         <source>Write Katakana</source>
         <translation>Katakana schreiben</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <extracomment>below the first day of the history: as many days ago as it shows</extracomment>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+</context>
+<context>
     <name>ImageControl</name>
     <message>
         <source>blank</source>
@@ -149,6 +172,81 @@
         <source>Your progress could not be saved: %1</source>
         <extracomment>%1 is the database&apos;s own description of the error</extracomment>
         <translation>No se pudo guardar tu progreso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecallCell</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a response time in seconds, %1 with one decimal</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, new</source>
+        <translation>%1, nuevo</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a kana, %2 its romaji</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not answered yet.</source>
+        <translation>Aún sin responder.</translation>
+    </message>
+    <message>
+        <source>Recall now: %1 %</source>
+        <translation>Recuerdo ahora: %1 %</translation>
+    </message>
+    <message>
+        <source>Answers: %1, right: %2 (%3 %)</source>
+        <extracomment>%2 of the answers were right, %3 per cent</extracomment>
+        <translation>Respuestas: %1, correctas: %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average, %2 at best</source>
+        <translation>Tiempo: %1 de media, %2 el mejor</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average</source>
+        <translation>Tiempo: %1 de media</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Visto por última vez: %1</translation>
+    </message>
+    <message>
+        <source>Next due: now</source>
+        <translation>Toca repasar: ahora</translation>
+    </message>
+    <message>
+        <source>Next due: %1</source>
+        <translation>Toca repasar: %1</translation>
+    </message>
+    <message>
+        <source>Taken for: %1</source>
+        <extracomment>the captions the learner wrongly gave for this kana, %1 a list</extracomment>
+        <translation>Confundido con: %1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
     </message>
 </context>
 <context>
@@ -364,6 +462,207 @@
     </message>
 </context>
 <context>
+    <name>TProgressFrm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <translation>Primero lo pendiente</translation>
+    </message>
+    <message>
+        <source>The drills ask the kana you are about to forget more often</source>
+        <translation>Los ejercicios preguntan más a menudo los kana que estás a punto de olvidar</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Olvidar mi progreso</translation>
+    </message>
+    <message>
+        <source>deletes every kept answer from this computer</source>
+        <translation>borra de este ordenador todas las respuestas guardadas</translation>
+    </message>
+    <message>
+        <source>Export my progress…</source>
+        <translation>Exportar mi progreso…</translation>
+    </message>
+    <message>
+        <source>saves a copy of your progress to a file</source>
+        <translation>guarda una copia de tu progreso en un archivo</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importar progreso…</translation>
+    </message>
+    <message>
+        <source>replaces your progress with one saved on another computer</source>
+        <translation>sustituye tu progreso por uno guardado en otro ordenador</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>closes this window</source>
+        <translation>cierra esta ventana</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps nothing until you ask it to.
+
+Choose &quot;Keep my progress on this computer&quot;, and every answer you give in the drills from then on, the run on screen included, is kept on this computer. This window then shows how well you recall each kana, which kana are due for practice, and the days you practised.
+
+&quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
+        <translation>Torvelin no guarda nada hasta que se lo pidas.
+
+Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los ejercicios a partir de entonces, incluida la ronda en pantalla, se guarda en este ordenador. Esta ventana muestra entonces lo bien que recuerdas cada kana, qué kana toca repasar y los días que practicaste.
+
+«Olvidar mi progreso» lo borra todo de nuevo cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Guardar mi progreso en este ordenador</translation>
+    </message>
+    <message>
+        <source>from now on every drill answer is kept on this computer</source>
+        <translation>a partir de ahora cada respuesta de los ejercicios se guarda en este ordenador</translation>
+    </message>
+    <message>
+        <source>Hiragana recall</source>
+        <translation>Recuerdo de los hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana recall</source>
+        <translation>Recuerdo de los katakana</translation>
+    </message>
+    <message>
+        <source>Drill what is due</source>
+        <translation>Practicar lo pendiente</translation>
+    </message>
+    <message>
+        <source>drills the hiragana due now</source>
+        <translation>practica los hiragana pendientes ahora</translation>
+    </message>
+    <message>
+        <source>drills the katakana due now</source>
+        <translation>practica los katakana pendientes ahora</translation>
+    </message>
+    <message>
+        <source>Drill the ten weakest</source>
+        <translation>Practicar los diez más débiles</translation>
+    </message>
+    <message>
+        <source>drills the ten hiragana you recall least</source>
+        <translation>practica los diez hiragana que menos recuerdas</translation>
+    </message>
+    <message>
+        <source>drills the ten katakana you recall least</source>
+        <translation>practica los diez katakana que menos recuerdas</translation>
+    </message>
+    <message>
+        <source>About the kana</source>
+        <translation>Sobre el kana</translation>
+    </message>
+    <message>
+        <source>Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it.</source>
+        <translation>Señala un kana, o ve a él con Tab y las flechas, para ver lo que se sabe de él.</translation>
+    </message>
+    <message>
+        <source>Answers and share right on each of the last 30 days</source>
+        <translation>Respuestas y proporción de aciertos en cada uno de los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>%1 % right</source>
+        <translation>%1 % correctas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1.</source>
+        <translation>
+            <numerusform>%n respuesta, %1.</numerusform>
+            <numerusform>%n respuestas, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers in these days.</source>
+        <translation>Ninguna respuesta en estos días.</translation>
+    </message>
+    <message>
+        <source>Days practised in a row: %1.</source>
+        <translation>Días seguidos de práctica: %1.</translation>
+    </message>
+    <message>
+        <source>%1 due now, %2 of 46 seen</source>
+        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
+        <translation>%1 pendientes, %2 de 46 vistos</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>the ten weakest hiragana</source>
+        <extracomment>the title of a drill opened from the Progress window says what it drills</extracomment>
+        <translation>los diez hiragana más débiles</translation>
+    </message>
+    <message>
+        <source>the ten weakest katakana</source>
+        <translation>los diez katakana más débiles</translation>
+    </message>
+    <message>
+        <source>the hiragana due now</source>
+        <translation>los hiragana pendientes ahora</translation>
+    </message>
+    <message>
+        <source>the katakana due now</source>
+        <translation>los katakana pendientes ahora</translation>
+    </message>
+    <message>
+        <source>Forget all your progress? Every kept answer is deleted from this computer, with its backups. This cannot be undone.</source>
+        <translation>¿Olvidar todo tu progreso? Cada respuesta guardada se borra de este ordenador, con sus copias de seguridad. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <source>Your progress was saved to %1.</source>
+        <translation>Tu progreso se guardó en %1.</translation>
+    </message>
+    <message>
+        <source>Replace your progress on this computer with the progress in %1? The progress it replaces is kept as a backup.</source>
+        <translation>¿Sustituir tu progreso en este ordenador por el de %1? El progreso sustituido se guarda como copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Torvelin progress (*.%1)</source>
+        <extracomment>the file dialog&apos;s filter; keep the *.sqlite pattern</extracomment>
+        <translation>Progreso de Torvelin (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exportar mi progreso</translation>
+    </message>
+    <message>
+        <source>torvelin-progress.%1</source>
+        <translation>torvelin-progreso.%1</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importar progreso</translation>
+    </message>
+</context>
+<context>
     <name>TSearchModeFrm</name>
     <message>
         <source>Romanji</source>
@@ -576,6 +875,10 @@
     <message>
         <source>Write Katakana</source>
         <translation>Escribir katakana</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>

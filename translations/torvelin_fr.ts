@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <extracomment>below the first day of the history: as many days ago as it shows</extracomment>
+        <translation>
+            <numerusform>il y a&#xa0;%n jour</numerusform>
+            <numerusform>il y a&#xa0;%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+</context>
+<context>
     <name>ImageControl</name>
     <message>
         <source>blank</source>
@@ -149,6 +172,81 @@
         <source>Your progress could not be saved: %1</source>
         <extracomment>%1 is the database&apos;s own description of the error</extracomment>
         <translation>Votre progression n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecallCell</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a response time in seconds, %1 with one decimal</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1,&#xa0;%2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1, new</source>
+        <translation>%1, nouveau</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a kana, %2 its romaji</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not answered yet.</source>
+        <translation>Pas encore répondu.</translation>
+    </message>
+    <message>
+        <source>Recall now: %1 %</source>
+        <translation>Rappel maintenant&#xa0;:&#xa0;%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Answers: %1, right: %2 (%3 %)</source>
+        <extracomment>%2 of the answers were right, %3 per cent</extracomment>
+        <translation>Réponses&#xa0;:&#xa0;%1, justes&#xa0;:&#xa0;%2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average, %2 at best</source>
+        <translation>Temps&#xa0;:&#xa0;%1 en moyenne,&#xa0;%2 au mieux</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average</source>
+        <translation>Temps&#xa0;:&#xa0;%1 en moyenne</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Vu pour la dernière fois&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Next due: now</source>
+        <translation>À revoir&#xa0;: maintenant</translation>
+    </message>
+    <message>
+        <source>Next due: %1</source>
+        <translation>À revoir&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Taken for: %1</source>
+        <extracomment>the captions the learner wrongly gave for this kana, %1 a list</extracomment>
+        <translation>Pris pour&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
     </message>
 </context>
 <context>
@@ -364,6 +462,207 @@
     </message>
 </context>
 <context>
+    <name>TProgressFrm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <translation>À revoir d’abord</translation>
+    </message>
+    <message>
+        <source>The drills ask the kana you are about to forget more often</source>
+        <translation>Les exercices demandent plus souvent les kana que vous êtes sur le point d’oublier</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Oublier mes progrès</translation>
+    </message>
+    <message>
+        <source>deletes every kept answer from this computer</source>
+        <translation>efface de cet ordinateur toutes les réponses gardées</translation>
+    </message>
+    <message>
+        <source>Export my progress…</source>
+        <translation>Exporter mes progrès…</translation>
+    </message>
+    <message>
+        <source>saves a copy of your progress to a file</source>
+        <translation>enregistre une copie de vos progrès dans un fichier</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importer des progrès…</translation>
+    </message>
+    <message>
+        <source>replaces your progress with one saved on another computer</source>
+        <translation>remplace vos progrès par ceux enregistrés sur un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>closes this window</source>
+        <translation>ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps nothing until you ask it to.
+
+Choose &quot;Keep my progress on this computer&quot;, and every answer you give in the drills from then on, the run on screen included, is kept on this computer. This window then shows how well you recall each kana, which kana are due for practice, and the days you practised.
+
+&quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
+        <translation>Torvelin ne garde rien tant que vous ne le demandez pas.
+
+Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque réponse que vous donnez ensuite dans les exercices, la série en cours comprise, est gardée sur cet ordinateur. Cette fenêtre montre alors à quel point vous vous rappelez chaque kana, quels kana sont à revoir et les jours où vous vous êtes exercé.
+
+«&#xa0;Oublier mes progrès&#xa0;» efface tout quand vous le voulez.</translation>
+    </message>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Garder mes progrès sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>from now on every drill answer is kept on this computer</source>
+        <translation>désormais chaque réponse aux exercices est gardée sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Hiragana recall</source>
+        <translation>Rappel des hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana recall</source>
+        <translation>Rappel des katakana</translation>
+    </message>
+    <message>
+        <source>Drill what is due</source>
+        <translation>Revoir ce qui est dû</translation>
+    </message>
+    <message>
+        <source>drills the hiragana due now</source>
+        <translation>fait revoir les hiragana à revoir maintenant</translation>
+    </message>
+    <message>
+        <source>drills the katakana due now</source>
+        <translation>fait revoir les katakana à revoir maintenant</translation>
+    </message>
+    <message>
+        <source>Drill the ten weakest</source>
+        <translation>Revoir les dix plus faibles</translation>
+    </message>
+    <message>
+        <source>drills the ten hiragana you recall least</source>
+        <translation>fait revoir les dix hiragana que vous vous rappelez le moins</translation>
+    </message>
+    <message>
+        <source>drills the ten katakana you recall least</source>
+        <translation>fait revoir les dix katakana que vous vous rappelez le moins</translation>
+    </message>
+    <message>
+        <source>About the kana</source>
+        <translation>À propos du kana</translation>
+    </message>
+    <message>
+        <source>Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it.</source>
+        <translation>Pointez un kana, ou allez-y avec Tab et les flèches, pour voir ce qu’on en sait.</translation>
+    </message>
+    <message>
+        <source>Answers and share right on each of the last 30 days</source>
+        <translation>Réponses et part de justes chacun des 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>%1 % right</source>
+        <translation>%1&#xa0;% justes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1.</source>
+        <translation>
+            <numerusform>%n réponse,&#xa0;%1.</numerusform>
+            <numerusform>%n réponses,&#xa0;%1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers in these days.</source>
+        <translation>Aucune réponse ces jours-là.</translation>
+    </message>
+    <message>
+        <source>Days practised in a row: %1.</source>
+        <translation>Jours d’exercice d’affilée&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>%1 due now, %2 of 46 seen</source>
+        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
+        <translation>%1 à revoir,&#xa0;%2 sur 46 vus</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>the ten weakest hiragana</source>
+        <extracomment>the title of a drill opened from the Progress window says what it drills</extracomment>
+        <translation>les dix hiragana les plus faibles</translation>
+    </message>
+    <message>
+        <source>the ten weakest katakana</source>
+        <translation>les dix katakana les plus faibles</translation>
+    </message>
+    <message>
+        <source>the hiragana due now</source>
+        <translation>les hiragana à revoir maintenant</translation>
+    </message>
+    <message>
+        <source>the katakana due now</source>
+        <translation>les katakana à revoir maintenant</translation>
+    </message>
+    <message>
+        <source>Forget all your progress? Every kept answer is deleted from this computer, with its backups. This cannot be undone.</source>
+        <translation>Oublier tous vos progrès&#xa0;? Chaque réponse gardée est effacée de cet ordinateur, avec ses sauvegardes. C’est irréversible.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>Your progress was saved to %1.</source>
+        <translation>Vos progrès ont été enregistrés dans&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>Replace your progress on this computer with the progress in %1? The progress it replaces is kept as a backup.</source>
+        <translation>Remplacer vos progrès sur cet ordinateur par ceux de&#xa0;%1&#xa0;? Les progrès remplacés sont gardés en sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Torvelin progress (*.%1)</source>
+        <extracomment>the file dialog&apos;s filter; keep the *.sqlite pattern</extracomment>
+        <translation>Progrès Torvelin (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exporter mes progrès</translation>
+    </message>
+    <message>
+        <source>torvelin-progress.%1</source>
+        <translation>torvelin-progres.%1</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importer des progrès</translation>
+    </message>
+</context>
+<context>
     <name>TSearchModeFrm</name>
     <message>
         <source>Romanji</source>
@@ -576,6 +875,10 @@
     <message>
         <source>Write Katakana</source>
         <translation>Écrire les katakana</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <extracomment>below the first day of the history: as many days ago as it shows</extracomment>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+</context>
+<context>
     <name>ImageControl</name>
     <message>
         <source>blank</source>
@@ -149,6 +172,81 @@
         <source>Your progress could not be saved: %1</source>
         <extracomment>%1 is the database&apos;s own description of the error</extracomment>
         <translation>Non è stato possibile salvare i tuoi progressi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecallCell</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a response time in seconds, %1 with one decimal</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ieri</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>domani</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, new</source>
+        <translation>%1, nuovo</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a kana, %2 its romaji</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not answered yet.</source>
+        <translation>Non ancora risposto.</translation>
+    </message>
+    <message>
+        <source>Recall now: %1 %</source>
+        <translation>Ricordo ora: %1 %</translation>
+    </message>
+    <message>
+        <source>Answers: %1, right: %2 (%3 %)</source>
+        <extracomment>%2 of the answers were right, %3 per cent</extracomment>
+        <translation>Risposte: %1, giuste: %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average, %2 at best</source>
+        <translation>Tempo: %1 in media, %2 il migliore</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average</source>
+        <translation>Tempo: %1 in media</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Visto l’ultima volta: %1</translation>
+    </message>
+    <message>
+        <source>Next due: now</source>
+        <translation>Da ripassare: ora</translation>
+    </message>
+    <message>
+        <source>Next due: %1</source>
+        <translation>Da ripassare: %1</translation>
+    </message>
+    <message>
+        <source>Taken for: %1</source>
+        <extracomment>the captions the learner wrongly gave for this kana, %1 a list</extracomment>
+        <translation>Scambiato per: %1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuovo</translation>
     </message>
 </context>
 <context>
@@ -364,6 +462,207 @@
     </message>
 </context>
 <context>
+    <name>TProgressFrm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <translation>Prima i da ripassare</translation>
+    </message>
+    <message>
+        <source>The drills ask the kana you are about to forget more often</source>
+        <translation>Gli esercizi chiedono più spesso i kana che stai per dimenticare</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Dimentica i miei progressi</translation>
+    </message>
+    <message>
+        <source>deletes every kept answer from this computer</source>
+        <translation>cancella da questo computer tutte le risposte salvate</translation>
+    </message>
+    <message>
+        <source>Export my progress…</source>
+        <translation>Esporta i miei progressi…</translation>
+    </message>
+    <message>
+        <source>saves a copy of your progress to a file</source>
+        <translation>salva una copia dei tuoi progressi in un file</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importa progressi…</translation>
+    </message>
+    <message>
+        <source>replaces your progress with one saved on another computer</source>
+        <translation>sostituisce i tuoi progressi con quelli salvati su un altro computer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>closes this window</source>
+        <translation>chiude questa finestra</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps nothing until you ask it to.
+
+Choose &quot;Keep my progress on this computer&quot;, and every answer you give in the drills from then on, the run on screen included, is kept on this computer. This window then shows how well you recall each kana, which kana are due for practice, and the days you practised.
+
+&quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
+        <translation>Torvelin non salva nulla finché non glielo chiedi.
+
+Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai negli esercizi da quel momento, compreso il giro in corso, viene salvata su questo computer. Questa finestra mostra poi quanto ricordi ogni kana, quali kana sono da ripassare e i giorni in cui ti sei esercitato.
+
+«Dimentica i miei progressi» cancella di nuovo tutto quando vuoi.</translation>
+    </message>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Salva i miei progressi su questo computer</translation>
+    </message>
+    <message>
+        <source>from now on every drill answer is kept on this computer</source>
+        <translation>da ora ogni risposta agli esercizi viene salvata su questo computer</translation>
+    </message>
+    <message>
+        <source>Hiragana recall</source>
+        <translation>Ricordo degli hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana recall</source>
+        <translation>Ricordo dei katakana</translation>
+    </message>
+    <message>
+        <source>Drill what is due</source>
+        <translation>Esercita i da ripassare</translation>
+    </message>
+    <message>
+        <source>drills the hiragana due now</source>
+        <translation>esercita gli hiragana da ripassare ora</translation>
+    </message>
+    <message>
+        <source>drills the katakana due now</source>
+        <translation>esercita i katakana da ripassare ora</translation>
+    </message>
+    <message>
+        <source>Drill the ten weakest</source>
+        <translation>Esercita i dieci più deboli</translation>
+    </message>
+    <message>
+        <source>drills the ten hiragana you recall least</source>
+        <translation>esercita i dieci hiragana che ricordi di meno</translation>
+    </message>
+    <message>
+        <source>drills the ten katakana you recall least</source>
+        <translation>esercita i dieci katakana che ricordi di meno</translation>
+    </message>
+    <message>
+        <source>About the kana</source>
+        <translation>Sul kana</translation>
+    </message>
+    <message>
+        <source>Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it.</source>
+        <translation>Punta un kana, o raggiungilo con Tab e le frecce, per vedere che cosa se ne sa.</translation>
+    </message>
+    <message>
+        <source>Answers and share right on each of the last 30 days</source>
+        <translation>Risposte e quota di giuste in ciascuno degli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Gli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>%1 % right</source>
+        <translation>%1 % giuste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1.</source>
+        <translation>
+            <numerusform>%n risposta, %1.</numerusform>
+            <numerusform>%n risposte, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers in these days.</source>
+        <translation>Nessuna risposta in questi giorni.</translation>
+    </message>
+    <message>
+        <source>Days practised in a row: %1.</source>
+        <translation>Giorni di esercizio di fila: %1.</translation>
+    </message>
+    <message>
+        <source>%1 due now, %2 of 46 seen</source>
+        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
+        <translation>%1 da ripassare, %2 su 46 visti</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>the ten weakest hiragana</source>
+        <extracomment>the title of a drill opened from the Progress window says what it drills</extracomment>
+        <translation>i dieci hiragana più deboli</translation>
+    </message>
+    <message>
+        <source>the ten weakest katakana</source>
+        <translation>i dieci katakana più deboli</translation>
+    </message>
+    <message>
+        <source>the hiragana due now</source>
+        <translation>gli hiragana da ripassare ora</translation>
+    </message>
+    <message>
+        <source>the katakana due now</source>
+        <translation>i katakana da ripassare ora</translation>
+    </message>
+    <message>
+        <source>Forget all your progress? Every kept answer is deleted from this computer, with its backups. This cannot be undone.</source>
+        <translation>Dimenticare tutti i tuoi progressi? Ogni risposta salvata viene cancellata da questo computer, con le sue copie di sicurezza. Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Dimentica</translation>
+    </message>
+    <message>
+        <source>Your progress was saved to %1.</source>
+        <translation>I tuoi progressi sono stati salvati in %1.</translation>
+    </message>
+    <message>
+        <source>Replace your progress on this computer with the progress in %1? The progress it replaces is kept as a backup.</source>
+        <translation>Sostituire i tuoi progressi su questo computer con quelli in %1? I progressi sostituiti restano come copia di sicurezza.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Torvelin progress (*.%1)</source>
+        <extracomment>the file dialog&apos;s filter; keep the *.sqlite pattern</extracomment>
+        <translation>Progressi di Torvelin (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Esporta i miei progressi</translation>
+    </message>
+    <message>
+        <source>torvelin-progress.%1</source>
+        <translation>torvelin-progressi.%1</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importa progressi</translation>
+    </message>
+</context>
+<context>
     <name>TSearchModeFrm</name>
     <message>
         <source>Romanji</source>
@@ -576,6 +875,10 @@
     <message>
         <source>Write Katakana</source>
         <translation>Scrivere i katakana</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
     </message>
 </context>
 <context>

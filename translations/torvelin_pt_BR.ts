@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <extracomment>below the first day of the history: as many days ago as it shows</extracomment>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+</context>
+<context>
     <name>ImageControl</name>
     <message>
         <source>blank</source>
@@ -149,6 +172,81 @@
         <source>Your progress could not be saved: %1</source>
         <extracomment>%1 is the database&apos;s own description of the error</extracomment>
         <translation>Não foi possível salvar seu progresso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecallCell</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a response time in seconds, %1 with one decimal</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ontem</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>amanhã</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>%1, new</source>
+        <translation>%1, novo</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a kana, %2 its romaji</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Not answered yet.</source>
+        <translation>Ainda não respondido.</translation>
+    </message>
+    <message>
+        <source>Recall now: %1 %</source>
+        <translation>Lembrança agora: %1 %</translation>
+    </message>
+    <message>
+        <source>Answers: %1, right: %2 (%3 %)</source>
+        <extracomment>%2 of the answers were right, %3 per cent</extracomment>
+        <translation>Respostas: %1, certas: %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average, %2 at best</source>
+        <translation>Tempo: %1 em média, %2 o melhor</translation>
+    </message>
+    <message>
+        <source>Time: %1 on average</source>
+        <translation>Tempo: %1 em média</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Visto por último: %1</translation>
+    </message>
+    <message>
+        <source>Next due: now</source>
+        <translation>Revisar: agora</translation>
+    </message>
+    <message>
+        <source>Next due: %1</source>
+        <translation>Revisar: %1</translation>
+    </message>
+    <message>
+        <source>Taken for: %1</source>
+        <extracomment>the captions the learner wrongly gave for this kana, %1 a list</extracomment>
+        <translation>Confundido com: %1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>novo</translation>
     </message>
 </context>
 <context>
@@ -364,6 +462,207 @@
     </message>
 </context>
 <context>
+    <name>TProgressFrm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <translation>Pendentes primeiro</translation>
+    </message>
+    <message>
+        <source>The drills ask the kana you are about to forget more often</source>
+        <translation>Os exercícios perguntam mais vezes os kana que você está para esquecer</translation>
+    </message>
+    <message>
+        <source>Forget my progress</source>
+        <translation>Esquecer meu progresso</translation>
+    </message>
+    <message>
+        <source>deletes every kept answer from this computer</source>
+        <translation>apaga deste computador todas as respostas guardadas</translation>
+    </message>
+    <message>
+        <source>Export my progress…</source>
+        <translation>Exportar meu progresso…</translation>
+    </message>
+    <message>
+        <source>saves a copy of your progress to a file</source>
+        <translation>salva uma cópia do seu progresso num arquivo</translation>
+    </message>
+    <message>
+        <source>Import progress…</source>
+        <translation>Importar progresso…</translation>
+    </message>
+    <message>
+        <source>replaces your progress with one saved on another computer</source>
+        <translation>substitui seu progresso por um salvo em outro computador</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>closes this window</source>
+        <translation>fecha esta janela</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps nothing until you ask it to.
+
+Choose &quot;Keep my progress on this computer&quot;, and every answer you give in the drills from then on, the run on screen included, is kept on this computer. This window then shows how well you recall each kana, which kana are due for practice, and the days you practised.
+
+&quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
+        <translation>O Torvelin não guarda nada até você pedir.
+
+Escolha “Guardar meu progresso neste computador” e cada resposta que você der nos exercícios a partir de então, incluindo a rodada na tela, fica guardada neste computador. Esta janela mostra então o quanto você lembra de cada kana, quais kana estão para revisar e os dias em que você praticou.
+
+“Esquecer meu progresso” apaga tudo de novo quando você quiser.</translation>
+    </message>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Guardar meu progresso neste computador</translation>
+    </message>
+    <message>
+        <source>from now on every drill answer is kept on this computer</source>
+        <translation>de agora em diante cada resposta dos exercícios fica guardada neste computador</translation>
+    </message>
+    <message>
+        <source>Hiragana recall</source>
+        <translation>Lembrança dos hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana recall</source>
+        <translation>Lembrança dos katakana</translation>
+    </message>
+    <message>
+        <source>Drill what is due</source>
+        <translation>Praticar os pendentes</translation>
+    </message>
+    <message>
+        <source>drills the hiragana due now</source>
+        <translation>pratica os hiragana pendentes agora</translation>
+    </message>
+    <message>
+        <source>drills the katakana due now</source>
+        <translation>pratica os katakana pendentes agora</translation>
+    </message>
+    <message>
+        <source>Drill the ten weakest</source>
+        <translation>Praticar os dez mais fracos</translation>
+    </message>
+    <message>
+        <source>drills the ten hiragana you recall least</source>
+        <translation>pratica os dez hiragana de que você menos se lembra</translation>
+    </message>
+    <message>
+        <source>drills the ten katakana you recall least</source>
+        <translation>pratica os dez katakana de que você menos se lembra</translation>
+    </message>
+    <message>
+        <source>About the kana</source>
+        <translation>Sobre o kana</translation>
+    </message>
+    <message>
+        <source>Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it.</source>
+        <translation>Aponte para um kana, ou vá até ele com Tab e as setas, para ver o que se sabe dele.</translation>
+    </message>
+    <message>
+        <source>Answers and share right on each of the last 30 days</source>
+        <translation>Respostas e parcela de acertos em cada um dos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Os últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>%1 % right</source>
+        <translation>%1 % certas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1.</source>
+        <translation>
+            <numerusform>%n resposta, %1.</numerusform>
+            <numerusform>%n respostas, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers in these days.</source>
+        <translation>Nenhuma resposta nesses dias.</translation>
+    </message>
+    <message>
+        <source>Days practised in a row: %1.</source>
+        <translation>Dias seguidos de prática: %1.</translation>
+    </message>
+    <message>
+        <source>%1 due now, %2 of 46 seen</source>
+        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
+        <translation>%1 pendentes, %2 de 46 vistos</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>the ten weakest hiragana</source>
+        <extracomment>the title of a drill opened from the Progress window says what it drills</extracomment>
+        <translation>os dez hiragana mais fracos</translation>
+    </message>
+    <message>
+        <source>the ten weakest katakana</source>
+        <translation>os dez katakana mais fracos</translation>
+    </message>
+    <message>
+        <source>the hiragana due now</source>
+        <translation>os hiragana pendentes agora</translation>
+    </message>
+    <message>
+        <source>the katakana due now</source>
+        <translation>os katakana pendentes agora</translation>
+    </message>
+    <message>
+        <source>Forget all your progress? Every kept answer is deleted from this computer, with its backups. This cannot be undone.</source>
+        <translation>Esquecer todo o seu progresso? Cada resposta guardada é apagada deste computador, com as cópias de segurança. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Esquecer</translation>
+    </message>
+    <message>
+        <source>Your progress was saved to %1.</source>
+        <translation>Seu progresso foi salvo em %1.</translation>
+    </message>
+    <message>
+        <source>Replace your progress on this computer with the progress in %1? The progress it replaces is kept as a backup.</source>
+        <translation>Substituir seu progresso neste computador pelo de %1? O progresso substituído fica guardado como cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Torvelin progress (*.%1)</source>
+        <extracomment>the file dialog&apos;s filter; keep the *.sqlite pattern</extracomment>
+        <translation>Progresso do Torvelin (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exportar meu progresso</translation>
+    </message>
+    <message>
+        <source>torvelin-progress.%1</source>
+        <translation>torvelin-progresso.%1</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Importar progresso</translation>
+    </message>
+</context>
+<context>
     <name>TSearchModeFrm</name>
     <message>
         <source>Romanji</source>
@@ -576,6 +875,10 @@
     <message>
         <source>Write Katakana</source>
         <translation>Escrever katakana</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
     </message>
 </context>
 <context>
