@@ -355,9 +355,10 @@ void TestAccessibility::tablesMenu()
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i)
         items.append(menu->child(i)->text(QAccessible::Name));
-    // The Writing window's items stand below a separator, which has no name.
+    // The Writing and Progress windows' items stand below a separator, which
+    // has no name.
     QCOMPARE(items, QStringList({"Hiragana", "Katakana", "Dakuon", "Handakuon", "", "Write Hiragana",
-                                 "Write Katakana"}));
+                                 "Write Katakana", "Progress"}));
     // There is no semi-voiced table yet; the reader hears it greyed too.
     QVERIFY(menu->child(3)->state().disabled);
     QVERIFY(!menu->child(0)->state().disabled);

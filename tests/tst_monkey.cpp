@@ -25,6 +25,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -96,6 +97,9 @@ void TestMonkey::initTestCase()
     // Exit closes the main window; the monkey starts the program again
     // rather than leave the test's event loop.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Progress the monkey chooses to keep goes to a test folder, never to
+    // the learner's.
+    QStandardPaths::setTestModeEnabled(true);
     g_previousHandler = qInstallMessageHandler(collectWarnings);
 }
 

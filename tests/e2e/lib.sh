@@ -39,6 +39,11 @@ case "$E2E_LOOK" in '' | dark) ;; *) echo "E2E_LOOK must be empty or dark" >&2; 
 E2E_NAME=$(basename "$0" .sh)${E2E_WM:+-$E2E_WM}${E2E_LOOK:+-$E2E_LOOK}
 E2E_DIR="$E2E_ARTIFACTS/$E2E_NAME"
 mkdir -p "$E2E_DIR"
+# The program keeps progress only in a data folder of the test's own, which
+# every run starts without: a click on "Keep my progress" never reaches the
+# runner's home, and no run finds another's.
+export XDG_DATA_HOME="$E2E_DIR/data"
+rm -rf "$XDG_DATA_HOME"
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 

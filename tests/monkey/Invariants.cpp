@@ -8,6 +8,7 @@
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleDrillFrm.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "progress/ProgressFrm.h"
 #include "rules/DrillState.h"
 #include "ui/FlatButton.h"
 #include "ui/Gauge.h"
@@ -152,6 +153,10 @@ void Invariants::checkWindows()
 
 void Invariants::checkMessageBox(QMessageBox *box)
 {
+    // The Progress window asks before it forgets or imports, and says what
+    // came of keeping, exporting and importing.
+    if (qobject_cast<TProgressFrm *>(box->parentWidget()))
+        return;
     expect(box->text() == QLatin1StringView("si") && qobject_cast<TSimpleKataModeFrm *>(box->parentWidget()),
            [&] { return QStringLiteral("a message box that is not the katakana hint's: \"%1\"").arg(box->text()); });
     if (m_lastBox != box)

@@ -307,7 +307,12 @@ QList<Monkey::Choice> Monkey::choicesFor(QWidget *window)
     case Kind::MessageBox:
         return {
             {30, [this, window] {
-                 return clickWidget(static_cast<QMessageBox *>(window)->button(QMessageBox::Ok), QStringLiteral("OK"));
+                 auto *box = static_cast<QMessageBox *>(window);
+                 // A question of the Progress window has answers of its own.
+                 QAbstractButton *button = box->button(QMessageBox::Ok);
+                 if (!button && !box->buttons().isEmpty())
+                     button = box->buttons().at(m_dice.below(int(box->buttons().size())));
+                 return clickWidget(button, button ? button->text() : QStringLiteral("OK"));
              }},
             // The drill under the box, while its hint waits for the answer.
             {10, [this, window] { return closeWindow(window->parentWidget()); }},
