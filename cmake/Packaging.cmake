@@ -50,6 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # linked; Debian ships the X11 one in libqt6gui6, which the executable
 # links, so the list needs nothing added by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The progress store plugin links Qt SQL, which shlibdeps finds; Qt SQL loads
+# its SQLite driver at run time, and Debian ships that apart.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 # On a Wayland desktop Qt needs its Wayland platform plugin, which Debian
 # ships apart; without it the program still runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

@@ -33,12 +33,18 @@ expect_field Maintainer "The Torvelin developers <torvelin@example.org>"
 # take either).
 grep -qE '(^|, )libqt6multimedia6( |,|$)' <<<"$(field Depends)" \
     || fail "the package's Depends ($(field Depends)) do not name libqt6multimedia6"
+# So do the progress store's database and the SQLite driver Qt SQL loads.
+for needed in libqt6sql6 libqt6sql6-sqlite; do
+    grep -qE "(^|, )$needed( |,|\$)" <<<"$(field Depends)" \
+        || fail "the package's Depends ($(field Depends)) do not name $needed"
+done
 
 # Exactly what a user's system receives: nothing from the build (the
 # artwork tool, the tests) may slip in.
 expected_files=$(
     echo ./usr/bin/torvelin
     echo ./usr/lib/torvelin/torvelin-voice.so
+    echo ./usr/lib/torvelin/torvelin-store.so
     echo ./usr/share/applications/torvelin.desktop
     echo ./usr/share/doc/torvelin/copyright
     echo ./usr/share/metainfo/org.example.torvelin.metainfo.xml
@@ -96,7 +102,9 @@ exe=$root/usr/bin/torvelin
 # The voice plugin, which the program loads the first time it speaks: it
 # links Qt Multimedia, which the executable does not.
 voice=$root/usr/lib/torvelin/torvelin-voice.so
-for binary in "$exe" "$voice"; do
+# The progress store, loaded when progress is first kept: it links Qt SQL.
+store=$root/usr/lib/torvelin/torvelin-store.so
+for binary in "$exe" "$voice" "$store"; do
     file --brief "$binary" | grep -q ', stripped' || fail "the packaged ${binary#"$root"} keeps its debugging symbols"
     if readelf --dynamic "$binary" | grep -E 'R(UN)?PATH'; then
         fail "the packaged ${binary#"$root"} carries a run path; it must find its libraries where the system keeps them"
@@ -132,7 +140,7 @@ expect_brought_in() {
         || fail "$what comes from $owner, which the package's Depends ($(field Depends)) do not bring in"
 }
 
-for binary in "$exe" "$voice"; do
+for binary in "$exe" "$voice" "$store"; do
     needed=$(readelf --dynamic "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     [ -n "$needed" ] || fail "readelf found no linked libraries in the packaged ${binary#"$root"}"
     for soname in $needed; do
