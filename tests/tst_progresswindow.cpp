@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -171,7 +172,18 @@ void TestProgressWindow::emptyStateStoresNothing()
     QVERIFY(QFileInfo::exists(m_file));
     QVERIFY(!window.showsEmptyState());
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("Forget"))->isVisible());
-    QCOMPARE(window.grid(DrillScript::Hiragana)->cell(0)->figure(), QStringLiteral("new"));
+    // Every cell of both grids is named for a screen reader, none alike.
+    for (DrillScript script : {DrillScript::Hiragana, DrillScript::Katakana}) {
+        QSet<QString> names;
+        for (int kana = 0; kana < KanaCount; ++kana) {
+            RecallCell *cell = window.grid(script)->cell(kana);
+            QCOMPARE(cell->figure(), QStringLiteral("new"));
+            QCOMPARE(cell->accessibleName(), romajiText(KanaRomaji, kana) + QStringLiteral(", new"));
+            QVERIFY(!cell->accessibleDescription().isEmpty());
+            names.insert(cell->accessibleName());
+        }
+        QCOMPARE(names.size(), KanaCount);
+    }
 }
 
 void TestProgressWindow::cellsShowRecall_data()
