@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,12 +42,21 @@ TProgressFrm::TProgressFrm(ProgressKeeper &keeper, QWidget *parent)
     setFont(UiFont::font());
     buildLayout();
 
-    // Opens the database only when the learner chose to keep progress
-    // before: without the file nothing is read.
-    m_keeper.openIfKept();
+    // What goes wrong while the window itself opens, keeps, forgets or
+    // imports progress, it says; the drills' troubles are the drills' to
+    // tell.  Said once the window is up, not from inside the keeper's call.
+    connect(&m_keeper, &ProgressKeeper::problem, this, [this](const QString &message) {
+        if (m_acting)
+            QTimer::singleShot(0, this, [this, message] { tell(message); });
+    });
+    {
+        // Opens the database only when the learner chose to keep progress
+        // before: without the file nothing is read.
+        const QScopedValueRollback acting(m_acting, true);
+        m_keeper.openIfKept();
+    }
     connect(&m_keeper, &ProgressKeeper::changed, this, &TProgressFrm::showProgress);
     connect(&m_keeper, &ProgressKeeper::dueFirstChanged, m_dueFirst, &QCheckBox::setChecked);
-    connect(&m_keeper, &ProgressKeeper::problem, this, &TProgressFrm::tell);
     // A drill opened from here keeps answers while the window waits below
     // it: one refresh once the answers stop coming.
     auto *refresh = new QTimer(this);
@@ -308,6 +318,7 @@ void TProgressFrm::drill(DrillScript script, bool weakest)
 
 void TProgressFrm::keepProgress()
 {
+    const QScopedValueRollback acting(m_acting, true);
     m_keeper.keep();
     showProgress();
 }
@@ -318,6 +329,7 @@ void TProgressFrm::forgetProgress()
                     "with its backups. This cannot be undone."),
                  tr("Forget")))
         return;
+    const QScopedValueRollback acting(m_acting, true);
     m_keeper.forget();
     showProgress();
 }
@@ -339,6 +351,7 @@ void TProgressFrm::importFrom(const QString &file)
                      .arg(QDir::toNativeSeparators(file)),
                  tr("Replace")))
         return;
+    const QScopedValueRollback acting(m_acting, true);
     const StoreStatus status = m_keeper.importFrom(file);
     if (!status.ok())
         tell(ProgressKeeper::message(status));

@@ -90,6 +90,7 @@ private:
     QString scriptSummary(DrillScript script) const;
 
     ProgressKeeper &m_keeper;
+    bool m_acting = false; // the window is keeping, forgetting or importing
     std::array<QList<KanaProgress>, 2> m_facts;
     qint64 m_now = 0;
     QStackedWidget *m_pages = nullptr;

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void emptyStateStoresNothing();
+    void keepingWithoutTheDatabasePartIsSaid();
     void cellsShowRecall_data();
     void cellsShowRecall();
     void cellTellsAllThatIsKnown();
@@ -184,6 +185,23 @@ void TestProgressWindow::emptyStateStoresNothing()
         }
         QCOMPARE(names.size(), KanaCount);
     }
+}
+
+void TestProgressWindow::keepingWithoutTheDatabasePartIsSaid()
+{
+    ProgressKeeper keeper([]() -> ProgressStore * { return nullptr; }, m_file, [this] { return m_now; });
+    AnsweredProgressFrm window(keeper);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QPushButton *>(QStringLiteral("Keep"))->click();
+    QTRY_COMPARE(window.told, QStringList{ProgressKeeper::message({StoreStatus::NoDriver, {}})});
+    QVERIFY(window.showsEmptyState());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+    // Said once, however often the learner asks.
+    window.findChild<QPushButton *>(QStringLiteral("Keep"))->click();
+    // A message would come on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    QCOMPARE(window.told.size(), 1);
 }
 
 void TestProgressWindow::cellsShowRecall_data()
