@@ -185,6 +185,8 @@ QWidget *TProgressFrm::buildScript(DrillScript script)
     layout->addWidget(m_drillDue[s]);
     layout->addWidget(m_drillWeakest[s]);
     m_summaries[s]->setMaximumWidth(m_grids[s]->sizeHint().width());
+    // Two lines, or more where a language needs them rather than a cut.
+    m_summaries[s]->setWordWrap(true);
     return box;
 }
 
