@@ -7,8 +7,6 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "pictures/Artwork.h"
-#include "rules/Clock.h"
-#include "tables/TabShowUnt.h"
 #include "ui/Bevel.h"
 #include "ui/FlatButton.h"
 #include "ui/LabelLayout.h"
@@ -20,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -107,13 +107,13 @@ constexpr int GlyphSpacing = 2;
 } // namespace
 
 TSimpleForm::TSimpleForm(QWidget *parent)
-    : TSimpleForm(Clock::steady(), parent)
+    : TSimpleForm(World(), parent)
 {
 }
 
-TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
+TSimpleForm::TSimpleForm(World world, QWidget *parent)
     : TFormWallPapered(parent)
-    , m_clock(clock)
+    , m_world(std::move(world))
 {
     setObjectName(QStringLiteral("SimpleForm"));
     setWindowTitle(QStringLiteral("Torvelin"));
@@ -283,7 +283,7 @@ void TSimpleForm::openTable(QStringView bitmapName)
 {
     // A picture that cannot be had opens no window; the table window has
     // already told the user why.
-    if (TTabShow *window = TTabShow::forPicture(this, bitmapName))
+    if (TTabShow *window = TTabShow::forPicture(this, bitmapName, m_world.pictures))
         launch(window);
 }
 
@@ -304,7 +304,7 @@ void TSimpleForm::SimpkataExecute()
 
 void TSimpleForm::AdvmodeExecute()
 {
-    launch(new TClassicModeFrm(m_clock, this));
+    launch(new TClassicModeFrm(*m_world.clock, this));
 }
 
 void TSimpleForm::SearchmodeExecute()

@@ -60,12 +60,6 @@ constexpr PushSpec HintButton{"TakeHint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "
 
 constexpr int TempoInterval = 1000; // ms
 
-TSimpleDrillFrm::Beeper &installedBeeper()
-{
-    static TSimpleDrillFrm::Beeper beeper = QApplication::beep;
-    return beeper;
-}
-
 QString text(const char *s)
 {
     return QString::fromLatin1(s);
@@ -73,10 +67,11 @@ QString text(const char *s)
 
 } // namespace
 
-TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent)
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Beeper beep, QWidget *parent)
     : TFormWallPapered(parent)
     , m_twin(twin)
     , m_state(state)
+    , m_beep(beep ? std::move(beep) : Beeper(QApplication::beep))
 {
     Q_ASSERT(&state.answers() == twin.answers);
     setObjectName(text(twin.name));
@@ -108,13 +103,6 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     setWallPaperFromLook();
     if (twin.firstPool == DrillTwin::FirstPool::OnCreate)
         BuildPool();
-}
-
-TSimpleDrillFrm::Beeper TSimpleDrillFrm::setBeeper(Beeper beeper)
-{
-    if (!beeper)
-        beeper = QApplication::beep;
-    return std::exchange(installedBeeper(), std::move(beeper));
 }
 
 QString TSimpleDrillFrm::noRowPrompt()
@@ -411,7 +399,7 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         m_listening->toggle();
         break;
     case DrillKeyboard::Action::Refuse:
-        installedBeeper()();
+        m_beep();
         tellTyped(true);
         Q_EMIT keyRefused();
         break;

@@ -40,7 +40,11 @@ class TSimpleDrillFrm : public TFormWallPapered
     Q_OBJECT
 
 public:
-    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent = nullptr);
+    // What a refused key sounds; an empty one is the desktop's bell
+    // (QApplication::beep).  Tests count the beeps with their own.
+    using Beeper = std::function<void()>;
+
+    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Beeper beep, QWidget *parent = nullptr);
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
@@ -50,13 +54,6 @@ public:
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
-
-    // What a refused key sounds: QApplication::beep unless a test has put
-    // another in place, to count the beeps the desktop would hear.
-    // Installing one returns the one it replaces; an empty function puts
-    // QApplication::beep back.
-    using Beeper = std::function<void()>;
-    static Beeper setBeeper(Beeper beeper);
 
 Q_SIGNALS:
     // A key was refused with a beep.
@@ -93,6 +90,7 @@ private:
     const DrillTwin &m_twin;
     DrillState &m_state;
     DrillKeyboard m_keyboard;
+    Beeper m_beep;
     bool m_askingHint = false; // the "si" box is open
 
     QLabel *m_panel = nullptr;

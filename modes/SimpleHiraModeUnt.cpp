@@ -4,6 +4,8 @@
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
 
+#include <utility>
+
 namespace {
 
 constexpr DrillTwin HiraTwin{
@@ -35,6 +37,11 @@ DrillState &SimpleHiraModeState()
 }
 
 TSimpleHiraModeFrm::TSimpleHiraModeFrm(QWidget *parent)
-    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), parent)
+    : TSimpleHiraModeFrm(Beeper(), parent)
+{
+}
+
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), std::move(beep), parent)
 {
 }

@@ -12,6 +12,8 @@ class TSimpleHiraModeFrm : public TSimpleDrillFrm
 
 public:
     explicit TSimpleHiraModeFrm(QWidget *parent = nullptr);
+    // Refused keys sound beep: for tests, which count them.
+    explicit TSimpleHiraModeFrm(Beeper beep, QWidget *parent = nullptr);
 };
 
 // The hiragana drill's pool, counters, target and clock: one for the whole

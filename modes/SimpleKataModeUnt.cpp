@@ -4,6 +4,8 @@
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
 
+#include <utility>
+
 namespace {
 
 constexpr DrillTwin KataTwin{
@@ -35,6 +37,11 @@ DrillState &SimpleKataModeState()
 }
 
 TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), parent)
+    : TSimpleKataModeFrm(Beeper(), parent)
+{
+}
+
+TSimpleKataModeFrm::TSimpleKataModeFrm(Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), std::move(beep), parent)
 {
 }

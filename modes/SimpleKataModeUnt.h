@@ -12,6 +12,8 @@ class TSimpleKataModeFrm : public TSimpleDrillFrm
 
 public:
     explicit TSimpleKataModeFrm(QWidget *parent = nullptr);
+    // Refused keys sound beep: for tests, which count them.
+    explicit TSimpleKataModeFrm(Beeper beep, QWidget *parent = nullptr);
 };
 
 // The katakana drill's pool, counters, target and clock: one for the whole
