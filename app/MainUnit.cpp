@@ -272,7 +272,7 @@ void TSimpleForm::launch(QDialog *window)
     // A window asks to write a kana; the Writing window opens over it.
     if (auto *asking = qobject_cast<TFormWallPapered *>(window)) {
         connect(asking, &TFormWallPapered::writeRequested, this,
-                [this, asking](QChar kana) { launch(new TWritingFrm(kana, asking)); });
+                [this, asking](QChar kana) { launch(new TWritingFrm(kana, *m_world.voice, asking)); });
     }
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
@@ -283,33 +283,33 @@ void TSimpleForm::openTable(QStringView bitmapName)
 {
     // A picture that cannot be had opens no window; the table window has
     // already told the user why.
-    if (TTabShow *window = TTabShow::forPicture(this, bitmapName, m_world.pictures))
+    if (TTabShow *window = TTabShow::forPicture(this, bitmapName, m_world.pictures, *m_world.voice))
         launch(window);
 }
 
 void TSimpleForm::openWriting(QChar kana)
 {
-    launch(new TWritingFrm(kana, this));
+    launch(new TWritingFrm(kana, *m_world.voice, this));
 }
 
 void TSimpleForm::SimphiraExecute()
 {
-    launch(new TSimpleHiraModeFrm(this));
+    launch(new TSimpleHiraModeFrm(*m_world.voice, {}, this));
 }
 
 void TSimpleForm::SimpkataExecute()
 {
-    launch(new TSimpleKataModeFrm(this));
+    launch(new TSimpleKataModeFrm(*m_world.voice, {}, this));
 }
 
 void TSimpleForm::AdvmodeExecute()
 {
-    launch(new TClassicModeFrm(*m_world.clock, this));
+    launch(new TClassicModeFrm(*m_world.clock, *m_world.voice, this));
 }
 
 void TSimpleForm::SearchmodeExecute()
 {
-    launch(new TSearchModeFrm(this));
+    launch(new TSearchModeFrm(*m_world.voice, this));
 }
 
 void TSimpleForm::AboutExecute()

@@ -34,6 +34,8 @@ public:
         const Clock *clock = &Clock::steady();
         // Where the table windows get their pictures.
         TTabShow::PictureLoader pictures = loadNamedBitmap;
+        // What says the kana in every window.
+        Voice *voice = &Voice::program();
     };
 
     explicit TSimpleForm(QWidget *parent = nullptr);

@@ -14,9 +14,10 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/Speech.h"
+#include "ui/SayEachKana.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
+#include "ui/Voice.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WriteIt.h"
 
@@ -67,10 +68,12 @@ QString text(const char *s)
 
 } // namespace
 
-TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Beeper beep, QWidget *parent)
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
+                                 QWidget *parent)
     : TFormWallPapered(parent)
     , m_twin(twin)
     , m_state(state)
+    , m_voice(voice)
     , m_beep(beep ? std::move(beep) : Beeper(QApplication::beep))
 {
     Q_ASSERT(&state.answers() == twin.answers);
@@ -84,7 +87,7 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Beepe
 
     buildLeftColumn();
     buildRightColumn();
-    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, this);
+    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, m_voice, this);
     connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
     buildTabOrder();
 
@@ -133,7 +136,7 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_picture->setObjectName(text(m_twin.pictureName));
     m_picture->setGeometry(m_twin.pictureGeometry);
     m_picture->setStretch(true);
-    m_speaker = new SpeakingPicture(m_picture, tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
+    m_speaker = new SpeakingPicture(m_picture, m_voice, tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
     m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), DrillAnswerPad::typingNote(),
                          tr("%1 or the context menu: listen and answer, by ear").arg(DrillKeyboard::byEarKeyName())});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
@@ -300,7 +303,8 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
     case DrillState::Verdict::Right:
         m_board->showRight(m_state.RightCount());
         // The kana just answered, before the next one replaces it.
-        Speech::instance().sayIfEachKana(m_speaker->clip());
+        if (SayEachKana::run().isOn())
+            m_voice.say(m_speaker->clip());
         if (!m_listening->answered(true))
             NextKana();
         break;

@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class SpeakingPicture;
+class Voice;
 
 // The recognition drill window both twins are made of: the picture of the
 // kana to recognise with the counters and the clock (DrillScoreBoard),
@@ -44,7 +45,9 @@ public:
     // (QApplication::beep).  Tests count the beeps with their own.
     using Beeper = std::function<void()>;
 
-    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Beeper beep, QWidget *parent = nullptr);
+    // The kana are said with voice.
+    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
+                             QWidget *parent = nullptr);
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
@@ -90,6 +93,7 @@ private:
     const DrillTwin &m_twin;
     DrillState &m_state;
     DrillKeyboard m_keyboard;
+    Voice &m_voice;
     Beeper m_beep;
     bool m_askingHint = false; // the "si" box is open
 

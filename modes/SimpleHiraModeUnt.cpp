@@ -3,6 +3,7 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
+#include "ui/Voice.h"
 
 #include <utility>
 
@@ -37,11 +38,11 @@ DrillState &SimpleHiraModeState()
 }
 
 TSimpleHiraModeFrm::TSimpleHiraModeFrm(QWidget *parent)
-    : TSimpleHiraModeFrm(Beeper(), parent)
+    : TSimpleHiraModeFrm(Voice::program(), Beeper(), parent)
 {
 }
 
-TSimpleHiraModeFrm::TSimpleHiraModeFrm(Beeper beep, QWidget *parent)
-    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), std::move(beep), parent)
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(Voice &voice, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), voice, std::move(beep), parent)
 {
 }

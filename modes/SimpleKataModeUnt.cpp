@@ -3,6 +3,7 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
+#include "ui/Voice.h"
 
 #include <utility>
 
@@ -37,11 +38,11 @@ DrillState &SimpleKataModeState()
 }
 
 TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
-    : TSimpleKataModeFrm(Beeper(), parent)
+    : TSimpleKataModeFrm(Voice::program(), Beeper(), parent)
 {
 }
 
-TSimpleKataModeFrm::TSimpleKataModeFrm(Beeper beep, QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), std::move(beep), parent)
+TSimpleKataModeFrm::TSimpleKataModeFrm(Voice &voice, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), voice, std::move(beep), parent)
 {
 }

@@ -53,7 +53,8 @@ TTabShow::TTabShow(QWidget *parent)
     // No wallpaper of its own: the table picture arrives through forPicture.
 }
 
-TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName, const PictureLoader &loadPicture)
+TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName, const PictureLoader &loadPicture,
+                               Voice &voice)
 {
     const QString title = tableTitle(bitmapName);
     // Held here until the picture has sized it: any way out before that
@@ -83,7 +84,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName, const Pic
                               tr("The %1 table could not be loaded.").arg(title));
         return nullptr;
     }
-    window->speakCells(TableCells::of(bitmapName));
+    window->speakCells(TableCells::of(bitmapName), voice);
     // The gojuon tables' kana can be written; the voiced ones have no
     // strokes of their own here.
     if (bitmapName.compare(u"Dakuon", Qt::CaseInsensitive) != 0)
@@ -92,7 +93,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName, const Pic
     return window.release();
 }
 
-void TTabShow::speakCells(const QList<TableCell> &cells)
+void TTabShow::speakCells(const QList<TableCell> &cells, Voice &voice)
 {
     // Maximised, the window repeats its picture, and each repetition speaks
     // as the first does.
@@ -100,7 +101,7 @@ void TTabShow::speakCells(const QList<TableCell> &cells)
     if (cells.isEmpty() || tile.isEmpty())
         return;
     new SpeakingPicture(
-            this,
+            this, voice,
             [cells, tile](QPoint pos) {
                 return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
             },

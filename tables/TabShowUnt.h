@@ -3,6 +3,7 @@
 
 #include "pictures/NamedBitmaps.h"
 #include "ui/FormWPed.h"
+#include "ui/Voice.h"
 
 #include <QImage>
 #include <QList>
@@ -33,13 +34,14 @@ public:
     // A new table window owned by owner, showing the named table picture and
     // sized to it, centred and ready to be shown modally.  If the picture
     // cannot be had, no window is left behind: the user is told which table
-    // could not be loaded and the result is nullptr.
+    // could not be loaded and the result is nullptr.  A click on a kana says
+    // it with voice.
     static TTabShow *forPicture(QWidget *owner, QStringView bitmapName,
-                                const PictureLoader &loadPicture = loadNamedBitmap);
+                                const PictureLoader &loadPicture = loadNamedBitmap, Voice &voice = Voice::program());
 
 private:
     // Makes a click on each cell say its kana.
-    void speakCells(const QList<TableCell> &cells);
+    void speakCells(const QList<TableCell> &cells, Voice &voice);
     // "Write it" on each kana of a gojuon table.
     void writeCells(const QList<TableCell> &cells, bool katakana);
 };

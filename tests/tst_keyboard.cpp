@@ -77,13 +77,13 @@ void type(QWidget *window, const QString &keys)
 class Drill
 {
 public:
-    explicit Drill(bool katakana = false)
+    explicit Drill(bool katakana = false, Voice &voice = Voice::program())
     {
         const auto beep = [this] { ++m_beeps; };
         if (katakana)
-            m_window = new TSimpleKataModeFrm(beep);
+            m_window = new TSimpleKataModeFrm(voice, beep);
         else
-            m_window = new TSimpleHiraModeFrm(beep);
+            m_window = new TSimpleHiraModeFrm(voice, beep);
         m_shown = activate(m_window);
     }
     ~Drill() { delete m_window.data(); }
@@ -739,7 +739,7 @@ void TestKeyboard::reviewKey()
 void TestKeyboard::listenKey()
 {
     FakeVoice voice;
-    Drill drill;
+    Drill drill(false, voice);
     QVERIFY(drill.shown());
     QVERIFY(drill.startWith(QStringLiteral("ka")));
     QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
