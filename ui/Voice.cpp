@@ -16,7 +16,9 @@ Voice::Voice(PlayerLoader loader)
 
 Voice &Voice::program()
 {
-    static Voice voice(pluginLoader(pluginFolders()));
+    // The folders are looked up at the first request too, not when the
+    // main window is made: start-up pays nothing for the voice.
+    static Voice voice([] { return pluginLoader(pluginFolders())(); });
     return voice;
 }
 
