@@ -4,6 +4,9 @@
 #include "voice/QuietMultimedia.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -21,7 +24,24 @@ VoicePlayer::VoicePlayer(QObject *parent)
 
 bool VoicePlayer::isAvailable() const
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    // The device list outlives the sound server it came from: once the
+    // server has gone away, Qt keeps listing its devices, yet no stream
+    // opens on them.  A stream opened on nothing tells: it fails at once
+    // where no server answers, and costs a millisecond or so where one does.
+    QAudioFormat format;
+    format.setSampleRate(ProbeRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    QAudioSink probe(device, format);
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    probe.start(&nothing);
+    const bool opened = probe.error() == QAudio::NoError;
+    probe.stop();
+    return opened;
 }
 
 bool VoicePlayer::play(const QString &clip)

@@ -35,9 +35,9 @@ int main(int argc, char *argv[])
     Speech &speech = Speech::instance();
     for (int i = 0; i < clips.size(); ++i) {
         const QString clip = clipPath(clips[i]);
-        QTimer::singleShot(i * every, &speech, [&speech, clip, first = i == 0] {
+        QTimer::singleShot(i * every, &speech, [&speech, clip, report = i == 0 || every > 0] {
             speech.say(clip);
-            if (first)
+            if (report)
                 QTextStream(stdout) << (speech.canPlay() ? "available" : "unavailable") << Qt::endl;
         });
     }
