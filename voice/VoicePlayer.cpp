@@ -47,11 +47,13 @@ bool VoicePlayer::isAvailable() const
 bool VoicePlayer::play(const QString &clip)
 {
     stop();
-    if (!m_owner || !isAvailable())
+    if (!m_owner || QMediaDevices::defaultAudioOutput().isNull())
         return false;
     m_playing = effect(clip);
     m_playing->play();
-    return true;
+    // Asked after the clip is on its way, so that the question does not
+    // delay the sound.
+    return isAvailable();
 }
 
 void VoicePlayer::stop()
