@@ -27,6 +27,8 @@ public:
     void stop() override;
 
 private:
+    static constexpr int ProbeRate = 16000; // the clips' own
+
     QSoundEffect *effect(const QString &clip);
     void forgetEffects();
 

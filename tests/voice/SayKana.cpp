@@ -35,9 +35,9 @@ int main(int argc, char *argv[])
     Voice &voice = Voice::program();
     for (int i = 0; i < clips.size(); ++i) {
         const QString clip = clipPath(clips[i]);
-        QTimer::singleShot(i * every, &app, [&voice, clip, first = i == 0] {
+        QTimer::singleShot(i * every, &app, [&voice, clip, report = i == 0 || every > 0] {
             voice.say(clip);
-            if (first)
+            if (report)
                 QTextStream(stdout) << (voice.canPlay() ? "available" : "unavailable") << Qt::endl;
         });
     }
