@@ -14,9 +14,10 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/Speech.h"
+#include "ui/SayEachKana.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
+#include "ui/Voice.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WriteIt.h"
 
@@ -60,12 +61,6 @@ constexpr PushSpec HintButton{"TakeHint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "
 
 constexpr int TempoInterval = 1000; // ms
 
-TSimpleDrillFrm::Beeper &installedBeeper()
-{
-    static TSimpleDrillFrm::Beeper beeper = QApplication::beep;
-    return beeper;
-}
-
 QString text(const char *s)
 {
     return QString::fromLatin1(s);
@@ -73,10 +68,13 @@ QString text(const char *s)
 
 } // namespace
 
-TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent)
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
+                                 QWidget *parent)
     : TFormWallPapered(parent)
     , m_twin(twin)
     , m_state(state)
+    , m_voice(voice)
+    , m_beep(beep ? std::move(beep) : Beeper(QApplication::beep))
 {
     Q_ASSERT(&state.answers() == twin.answers);
     setObjectName(text(twin.name));
@@ -89,7 +87,7 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
 
     buildLeftColumn();
     buildRightColumn();
-    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, this);
+    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, m_voice, this);
     connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
     buildTabOrder();
 
@@ -108,13 +106,6 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidg
     setWallPaperFromLook();
     if (twin.firstPool == DrillTwin::FirstPool::OnCreate)
         BuildPool();
-}
-
-TSimpleDrillFrm::Beeper TSimpleDrillFrm::setBeeper(Beeper beeper)
-{
-    if (!beeper)
-        beeper = QApplication::beep;
-    return std::exchange(installedBeeper(), std::move(beeper));
 }
 
 QString TSimpleDrillFrm::noRowPrompt()
@@ -145,7 +136,7 @@ void TSimpleDrillFrm::buildLeftColumn()
     m_picture->setObjectName(text(m_twin.pictureName));
     m_picture->setGeometry(m_twin.pictureGeometry);
     m_picture->setStretch(true);
-    m_speaker = new SpeakingPicture(m_picture, tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
+    m_speaker = new SpeakingPicture(m_picture, m_voice, tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
     m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), DrillAnswerPad::typingNote(),
                          tr("%1 or the context menu: listen and answer, by ear").arg(DrillKeyboard::byEarKeyName())});
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
@@ -312,7 +303,8 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
     case DrillState::Verdict::Right:
         m_board->showRight(m_state.RightCount());
         // The kana just answered, before the next one replaces it.
-        Speech::instance().sayIfEachKana(m_speaker->clip());
+        if (SayEachKana::run().isOn())
+            m_voice.say(m_speaker->clip());
         if (!m_listening->answered(true))
             NextKana();
         break;
@@ -411,7 +403,7 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         m_listening->toggle();
         break;
     case DrillKeyboard::Action::Refuse:
-        installedBeeper()();
+        m_beep();
         tellTyped(true);
         Q_EMIT keyRefused();
         break;

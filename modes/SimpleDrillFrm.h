@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class SpeakingPicture;
+class Voice;
 
 // The recognition drill window both twins are made of: the picture of the
 // kana to recognise with the counters and the clock (DrillScoreBoard),
@@ -40,7 +41,13 @@ class TSimpleDrillFrm : public TFormWallPapered
     Q_OBJECT
 
 public:
-    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent = nullptr);
+    // What a refused key sounds; an empty one is the desktop's bell
+    // (QApplication::beep).  Tests count the beeps with their own.
+    using Beeper = std::function<void()>;
+
+    // The kana are said with voice.
+    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
+                             QWidget *parent = nullptr);
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
@@ -50,13 +57,6 @@ public:
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
-
-    // What a refused key sounds: QApplication::beep unless a test has put
-    // another in place, to count the beeps the desktop would hear.
-    // Installing one returns the one it replaces; an empty function puts
-    // QApplication::beep back.
-    using Beeper = std::function<void()>;
-    static Beeper setBeeper(Beeper beeper);
 
 Q_SIGNALS:
     // A key was refused with a beep.
@@ -93,6 +93,8 @@ private:
     const DrillTwin &m_twin;
     DrillState &m_state;
     DrillKeyboard m_keyboard;
+    Voice &m_voice;
+    Beeper m_beep;
     bool m_askingHint = false; // the "si" box is open
 
     QLabel *m_panel = nullptr;

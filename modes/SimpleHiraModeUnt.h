@@ -12,6 +12,9 @@ class TSimpleHiraModeFrm : public TSimpleDrillFrm
 
 public:
     explicit TSimpleHiraModeFrm(QWidget *parent = nullptr);
+    // Says the kana with voice; refused keys sound beep (empty: the
+    // desktop's bell).
+    explicit TSimpleHiraModeFrm(Voice &voice, Beeper beep = {}, QWidget *parent = nullptr);
 };
 
 // The hiragana drill's pool, counters, target and clock: one for the whole

@@ -3,6 +3,9 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
+#include "ui/Voice.h"
+
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,11 @@ DrillState &SimpleKataModeState()
 }
 
 TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), parent)
+    : TSimpleKataModeFrm(Voice::program(), Beeper(), parent)
+{
+}
+
+TSimpleKataModeFrm::TSimpleKataModeFrm(Voice &voice, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), voice, std::move(beep), parent)
 {
 }

@@ -12,6 +12,9 @@ class TSimpleKataModeFrm : public TSimpleDrillFrm
 
 public:
     explicit TSimpleKataModeFrm(QWidget *parent = nullptr);
+    // Says the kana with voice; refused keys sound beep (empty: the
+    // desktop's bell).
+    explicit TSimpleKataModeFrm(Voice &voice, Beeper beep = {}, QWidget *parent = nullptr);
 };
 
 // The katakana drill's pool, counters, target and clock: one for the whole

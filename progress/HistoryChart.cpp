@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/HistoryChart.h"
 
+#include "pictures/Colours.h"
 #include "ui/Look.h"
 #include "ui/UiFont.h"
 
@@ -87,17 +88,17 @@ QColor HistoryChart::fieldColour() const
 QColor HistoryChart::barColour() const
 {
     // Bars are shapes, not letters: 3 : 1 against the field.
-    return Look::readableOn(Bars, {fieldColour()}, 3.0);
+    return Colours::readableOn(Bars, {fieldColour()}, 3.0);
 }
 
 QColor HistoryChart::accuracyColour() const
 {
-    return Look::readableOn(Accuracy, {fieldColour()}, 3.0);
+    return Colours::readableOn(Accuracy, {fieldColour()}, 3.0);
 }
 
 QColor HistoryChart::textColour() const
 {
-    return Look::readableOn(Look::current() == Look::Kind::Dark ? Qt::white : Qt::black, {fieldColour()});
+    return Colours::readableOn(Look::current() == Look::Kind::Dark ? Qt::white : Qt::black, {fieldColour()});
 }
 
 void HistoryChart::paintEvent(QPaintEvent *event)

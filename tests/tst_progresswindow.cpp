@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 #include "app/MainUnit.h"
 #include "kana/GenLibsUnt.h"
+#include "pictures/Colours.h"
 #include "progress/HistoryChart.h"
 #include "progress/ProgressFigures.h"
 #include "progress/ProgressFrm.h"
@@ -535,8 +536,8 @@ void TestProgressWindow::newPaletteRestylesTheSameWidgets()
     QTRY_COMPARE(Look::current(), Look::Kind::Dark);
     QTRY_VERIFY(window.WallPaper() != lightPaper);
     QVERIFY(window.history()->fieldColour().lightnessF() < lightField.lightnessF());
-    QVERIFY(Look::contrast(window.history()->textColour(), window.history()->fieldColour()) >= 4.5);
-    QVERIFY(Look::contrast(window.history()->barColour(), window.history()->fieldColour()) >= 3);
+    QVERIFY(Colours::contrast(window.history()->textColour(), window.history()->fieldColour()) >= 4.5);
+    QVERIFY(Colours::contrast(window.history()->barColour(), window.history()->fieldColour()) >= 3);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Details"))->palette().color(QPalette::WindowText),
              Look::captions().text);
 
