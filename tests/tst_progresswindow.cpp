@@ -551,7 +551,10 @@ void TestProgressWindow::newPaletteRestylesTheSameWidgets()
 
 void TestProgressWindow::opensFromTheMainWindow()
 {
-    TSimpleForm main;
+    auto k = keeper();
+    TSimpleForm::World world;
+    world.progress = k.get();
+    TSimpleForm main(world);
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -560,14 +563,18 @@ void TestProgressWindow::opensFromTheMainWindow()
     QCOMPARE(item->shortcut(), QKeySequence(TProgressFrm::OpenKey));
     QString opened;
     QWidget *owner = nullptr;
+    ProgressKeeper *shown = nullptr;
     connect(&main, &TSimpleForm::windowLaunched, this, [&](QWidget *w) {
         opened = w->objectName();
         owner = w->parentWidget();
+        if (auto *progress = qobject_cast<TProgressFrm *>(w))
+            shown = &progress->keeper();
         QTimer::singleShot(0, w, &QWidget::close);
     });
     QTest::keyClick(&main, TProgressFrm::OpenKey.key());
     QCOMPARE(opened, QStringLiteral("ProgressFrm"));
     QCOMPARE(owner, &main);
+    QCOMPARE(shown, k.get());
 }
 
 QTEST_MAIN(TestProgressWindow)
