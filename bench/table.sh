@@ -172,5 +172,5 @@ bench_table() {
     echo "Ratios are medians of the ratios taken run by run (minimum-maximum in brackets)."
     echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
     echo "kanatest reports no paint, so its start-up and CPU time are to its first window mapped."
-    echo "Kana said: Speech::instance().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice plugin and Qt Multimedia loaded, the server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]})."
+    echo "Kana said: Voice::program().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice plugin and Qt Multimedia loaded, the server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]})."
 }
