@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/KeptProgress.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     TSimpleForm mainWindow;
+    keepProgressAfterFirstPaint(&mainWindow);
     mainWindow.show();
     return app.exec();
 }

@@ -34,7 +34,7 @@ QString keyName(QKeyCombination key)
 bool isDrillKey(const QKeyEvent &event)
 {
     if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey
-        || event.keyCombination() == DrillKeyboard::ListenKey)
+        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::DueFirstKey)
         return true;
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
@@ -65,6 +65,8 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {drill.hintOffered ? Action::Hint : Action::Refuse, {}, {}};
     if (event.keyCombination() == ReviewKey)
         return {Action::Review, {}, {}};
+    if (event.keyCombination() == DueFirstKey)
+        return {Action::DueFirst, {}, {}};
     if (event.keyCombination() == ListenKey)
         return {drill.question ? Action::Listen : Action::Refuse, {}, {}};
     return type(event, drill);

@@ -32,6 +32,7 @@ public:
         Hint,    // press the hint button
         Review,  // open the run's review
         Listen,  // say the kana on display
+        DueFirst, // turn "due first" on or off
         Refuse,  // the key cannot be taken: beep
         Raise,   // the typed letters changed: raise the buttons in `raised`
         Answer,  // raise as for Raise, then click the button `answer`
@@ -54,6 +55,9 @@ public:
     // The key that says the kana on display, as a click on its picture
     // does: F3, next to the review's, and no romaji letter either.
     static constexpr QKeyCombination ListenKey{Qt::Key_F3};
+    // The key that turns "due first" on and off: the kana least likely
+    // recalled are drawn first.
+    static constexpr QKeyCombination DueFirstKey{Qt::Key_F6};
 
     Reply press(const QKeyEvent &event, const Drill &drill);
     // A new kana, or a row ticked or unticked: the letters typed so far may

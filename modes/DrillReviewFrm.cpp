@@ -3,6 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "rules/DrillState.h"
+#include "store/ProgressKeeper.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FramedPicture.h"
 #include "ui/ImageControl.h"
@@ -11,7 +12,9 @@
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QMessageBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -232,10 +235,15 @@ void TDrillReviewFrm::buildFrame()
     // Return closes the review from the entries too, the way OK closes a box.
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(keepBox(), 1);
+    bottom->addWidget(close, 0, Qt::AlignRight);
+    layout->addLayout(bottom);
 
     // The entries take the focus first: the arrows and the page keys scroll.
+    // Close stays next after them; the keeping box comes last.
     setTabOrder(m_entries, close);
+    setTabOrder(close, findChild<QCheckBox *>(QStringLiteral("KeepProgress")));
     m_entries->setFocus();
 }
 
@@ -348,4 +356,29 @@ void TDrillReviewFrm::placeBeside(const QWidget *drill)
     left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
     const int top = std::clamp(owner.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
     placeAt(this, QPoint(left, top));
+}
+
+QCheckBox *TDrillReviewFrm::keepBox()
+{
+    ProgressKeeper &keeper = ProgressKeeper::instance();
+    auto *box = new QCheckBox(tr("Keep my progress on this computer"), this);
+    box->setObjectName(QStringLiteral("KeepProgress"));
+    box->setAccessibleName(box->text());
+    box->setChecked(keeper.isKept());
+    box->setToolTip(tr("Keeps every answer from now on, this run's included, so that Torvelin can tell "
+                       "which kana are due. Untick to forget all kept progress."));
+    connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+        ProgressKeeper &keeper = ProgressKeeper::instance();
+        if (on) {
+            box->setChecked(keeper.keep());
+            return;
+        }
+        const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
+                                                  tr("Forget your progress? Every kept answer and backup is deleted."));
+        if (answer != QMessageBox::Yes || !keeper.forget()) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(keeper.isKept());
+        }
+    });
+    return box;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class DrillState;
+class QCheckBox;
 class QLabel;
 class QScrollArea;
 class QWidget;
@@ -55,6 +56,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "Keep my progress on this computer", as the keeper stands.
+    QCheckBox *keepBox();
     void buildFrame();
     // Shows the record as it stands now.
     void showRecord();

@@ -6,6 +6,7 @@
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
+#include "store/ProgressKeeper.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
@@ -375,6 +376,7 @@ void TSimpleDrillFrm::CBClick(int row)
 void TSimpleDrillFrm::ResetClick()
 {
     m_state.reset();
+    ProgressKeeper::instance().runStarted(progressScript());
     showCount(m_right, RightCounter, 0);
     showCount(m_wrong, WrongCounter, 0);
     showCount(m_hint, HintCounter, 0);
@@ -399,6 +401,8 @@ void TSimpleDrillFrm::NextKana()
     // Describes every button anew, the one the hint marked among them.
     act(m_keyboard.forget());
 
+    const ProgressKeeper &keeper = ProgressKeeper::instance();
+    m_state.setDueWeights(keeper.dueFirst() ? std::optional(keeper.dueWeights(progressScript())) : std::nullopt);
     if (m_state.NextKana()) {
         m_panel->setText(text(m_twin.panelCaption));
         // The reader hears what the picture is for, not its answer: the
@@ -444,9 +448,11 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
         // The kana just answered, before the next one replaces it.
         Speech::instance().sayIfEachKana(shownClip());
         NextKana();
+        keepLastAnswer();
         break;
     case DrillState::Verdict::Wrong:
         showCount(m_wrong, WrongCounter, m_state.WrongCount());
+        keepLastAnswer();
         break;
     }
 }
@@ -547,6 +553,9 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
     case DrillKeyboard::Action::Listen:
         m_speaker->sayAt(m_picture->rect().center());
         break;
+    case DrillKeyboard::Action::DueFirst:
+        toggleDueFirst();
+        break;
     case DrillKeyboard::Action::Refuse:
         installedBeeper()();
         tellTyped(true);
@@ -628,4 +637,27 @@ QStringList TSimpleDrillFrm::enabledCaptions() const
             captions.append(button->text());
     }
     return captions;
+}
+
+DrillScript TSimpleDrillFrm::progressScript() const
+{
+    return m_twin.script == KanaPictureSet::Script::Hiragana ? DrillScript::Hiragana : DrillScript::Katakana;
+}
+
+void TSimpleDrillFrm::keepLastAnswer()
+{
+    // After the next kana is on display: the learner never waits on it.
+    const DrillRecord::Answer &a = m_state.record().answers().constLast();
+    ProgressKeeper &keeper = ProgressKeeper::instance();
+    keeper.record({keeper.now(), progressScript(), a.kana, a.given, a.right, a.hinted, int(a.time.count())});
+}
+
+void TSimpleDrillFrm::toggleDueFirst()
+{
+    ProgressKeeper &keeper = ProgressKeeper::instance();
+    keeper.setDueFirst(!keeper.dueFirst());
+    const QString said = keeper.dueFirst() ? tr("Due first: the kana you are least likely to recall come first")
+                                           : tr("Due first is off: every ticked kana comes as often");
+    QToolTip::showText(m_panel->mapToGlobal(m_panel->rect().bottomLeft()), said, m_panel);
+    m_panel->setAccessibleDescription(said);
 }

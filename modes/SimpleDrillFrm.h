@@ -32,6 +32,8 @@ class SpeakingPicture;
 // Wrong and Hint counters open too.  A click on the picture, or its key,
 // says the kana, which counts as the hint.  Which key does what is
 // DrillKeyboard's; the window does it.
+enum class DrillScript : int;
+
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -84,6 +86,11 @@ private:
     void openReview();
     // The clip of the kana on display; empty with none.
     QString shownClip() const;
+    // The drill's part in the learner's progress: what the next draw weighs,
+    // and every answer handed on to be kept.
+    DrillScript progressScript() const;
+    void keepLastAnswer();
+    void toggleDueFirst();
     void hintByListening();
 
     void BuildPool();

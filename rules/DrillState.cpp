@@ -39,7 +39,7 @@ bool DrillState::NextKana()
         m_hasQuestion = false;
         return false;
     }
-    const int k = KanaRandom::uniform(0, PoolCount() - 1);
+    const int k = m_dueWeights ? dueDraw() : KanaRandom::uniform(0, PoolCount() - 1);
     // Every pool string is an entry of our own table, so the lookup always
     // finds one.
     m_targetIdx = findRomaji(*m_answers, m_pool.at(k));
@@ -47,6 +47,15 @@ bool DrillState::NextKana()
     m_hasQuestion = true;
     m_record.kanaShown(m_targetIdx, m_clock->now());
     return true;
+}
+
+int DrillState::dueDraw() const
+{
+    std::vector<double> weights;
+    weights.reserve(m_pool.size());
+    for (const QString &romaji : m_pool)
+        weights.push_back((*m_dueWeights)[findRomaji(*m_answers, romaji)]);
+    return KanaRandom::weighted(weights);
 }
 
 bool DrillState::IsRightAnswer(QStringView text) const

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,7 @@ StoreStatus SqlProgressStore::open(const QString &file, bool create, qint64 nowM
 StoreStatus SqlProgressStore::openFile(bool readOnly)
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_registered = true;
     m_db.setDatabaseName(m_file);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
     if (readOnly)
@@ -163,7 +165,9 @@ void SqlProgressStore::close()
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();
-    if (QSqlDatabase::contains(m_connection))
+    // A store closed for the last time at exit (the plugin's) finds Qt
+    // SQL's own registry gone: it touches it only while it holds a connection.
+    if (std::exchange(m_registered, false))
         QSqlDatabase::removeDatabase(m_connection);
     m_readOnly = false;
 }

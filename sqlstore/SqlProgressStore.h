@@ -38,8 +38,8 @@ public:
 
     StoreStatus record(const KeptAnswer &answer) override;
 
-    std::array<MemoryState, 46> memories(Script script) const override;
-    QList<KanaFacts> facts(Script script) const override;
+    std::array<MemoryState, 46> memories(DrillScript script) const override;
+    QList<KanaProgress> facts(DrillScript script) const override;
     QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const override;
     int answerCount() const override;
 
@@ -74,5 +74,6 @@ private:
     QString m_file;
     QSqlDatabase m_db;
     bool m_readOnly = false;
+    bool m_registered = false;
     std::unique_ptr<Statements> m_statements;
 };

@@ -5,7 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-std::array<MemoryState, 46> SqlProgressStore::memories(Script script) const
+std::array<MemoryState, 46> SqlProgressStore::memories(DrillScript script) const
 {
     std::array<MemoryState, 46> all{};
     if (!isOpen())
@@ -23,9 +23,9 @@ std::array<MemoryState, 46> SqlProgressStore::memories(Script script) const
     return all;
 }
 
-QList<KanaFacts> SqlProgressStore::facts(Script script) const
+QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
 {
-    QList<KanaFacts> all;
+    QList<KanaProgress> all;
     if (!isOpen())
         return all;
     const std::array<MemoryState, 46> memory = memories(script);
@@ -42,7 +42,7 @@ QList<KanaFacts> SqlProgressStore::facts(Script script) const
             const int kana = query.value(0).toInt();
             if (kana < 0 || kana >= all.size())
                 continue;
-            KanaFacts &f = all[kana];
+            KanaProgress &f = all[kana];
             f.answers = query.value(1).toInt();
             f.right = query.value(2).toInt();
             f.averageMs = qRound(query.value(3).toDouble());

@@ -150,7 +150,7 @@ bool ProgressKeeper::forget()
     return true;
 }
 
-void ProgressKeeper::runStarted(Script script)
+void ProgressKeeper::runStarted(DrillScript script)
 {
     m_held.remove(int(script));
 }
@@ -173,19 +173,29 @@ void ProgressKeeper::record(const KeptAnswer &answer)
     tell(status);
 }
 
-std::array<MemoryState, 46> ProgressKeeper::memories(Script script) const
+std::array<MemoryState, 46> ProgressKeeper::memories(DrillScript script) const
 {
     return m_store && m_store->isOpen() ? m_store->memories(script) : std::array<MemoryState, 46>{};
 }
 
-QList<KanaFacts> ProgressKeeper::facts(Script script) const
+QList<KanaProgress> ProgressKeeper::facts(DrillScript script) const
 {
-    return m_store && m_store->isOpen() ? m_store->facts(script) : QList<KanaFacts>{};
+    return m_store && m_store->isOpen() ? m_store->facts(script) : QList<KanaProgress>{};
 }
 
 QList<DayTally> ProgressKeeper::days(qint64 fromDay, int utcOffsetSeconds) const
 {
     return m_store && m_store->isOpen() ? m_store->days(fromDay, utcOffsetSeconds) : QList<DayTally>{};
+}
+
+std::array<double, 46> ProgressKeeper::dueWeights(DrillScript script) const
+{
+    const std::array<MemoryState, 46> memory = memories(script);
+    const qint64 at = now();
+    std::array<double, 46> weights{};
+    for (size_t kana = 0; kana < memory.size(); ++kana)
+        weights[kana] = 1 - MemoryModel::retrievability(memory[kana], at);
+    return weights;
 }
 
 int ProgressKeeper::answerCount() const

@@ -51,13 +51,16 @@ public:
     bool forget();
 
     // A drill run starts in a script: its held answers are the new run's.
-    void runStarted(Script script);
+    void runStarted(DrillScript script);
     void record(const KeptAnswer &answer);
 
-    std::array<MemoryState, 46> memories(Script script) const;
-    QList<KanaFacts> facts(Script script) const;
+    std::array<MemoryState, 46> memories(DrillScript script) const;
+    QList<KanaProgress> facts(DrillScript script) const;
     QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const;
     int answerCount() const;
+    // Each kana's chance in a due-first draw: 1 - its recall now, and 1 for
+    // a kana never answered.
+    std::array<double, 46> dueWeights(DrillScript script) const;
 
     bool dueFirst() const { return m_dueFirst; }
     void setDueFirst(bool on);

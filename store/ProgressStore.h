@@ -10,13 +10,13 @@
 #include <array>
 
 // The scripts a kana is drilled in; each keeps its own memory of a kana.
-enum class Script { Hiragana = 0, Katakana = 1 };
+enum class DrillScript : int { Hiragana = 0, Katakana = 1 };
 
 // One drill answer as it is kept.
 struct KeptAnswer
 {
     qint64 atMs = 0; // wall clock, milliseconds since the epoch
-    Script script = Script::Hiragana;
+    DrillScript script = DrillScript::Hiragana;
     int kana = 0; // catalogue index
     QString given;
     bool right = false;
@@ -49,7 +49,7 @@ struct StoreStatus
 };
 
 // Everything kept about one kana in one script, for the Progress window.
-struct KanaFacts
+struct KanaProgress
 {
     int kana = 0;
     MemoryState memory;
@@ -89,8 +89,8 @@ public:
     // Keeps one answer and the kana's new memory, in one transaction.
     virtual StoreStatus record(const KeptAnswer &answer) = 0;
 
-    virtual std::array<MemoryState, 46> memories(Script script) const = 0;
-    virtual QList<KanaFacts> facts(Script script) const = 0;
+    virtual std::array<MemoryState, 46> memories(DrillScript script) const = 0;
+    virtual QList<KanaProgress> facts(DrillScript script) const = 0;
     // Answers per local day from `fromDay` on (days since the epoch), the
     // local time's offset from UTC given; days with no answer are left out.
     virtual QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const = 0;

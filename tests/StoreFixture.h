@@ -22,7 +22,7 @@ inline KeptAnswer answer(int n, qint64 atMs)
     // A spread of kana, scripts, rights and wrongs, hints and speeds.
     KeptAnswer a;
     a.atMs = atMs;
-    a.script = n % 3 == 0 ? Script::Katakana : Script::Hiragana;
+    a.script = n % 3 == 0 ? DrillScript::Katakana : DrillScript::Hiragana;
     a.kana = (n * 7) % 46;
     a.right = n % 4 != 0;
     a.given = a.right ? QStringLiteral("ok") : QStringLiteral("wrong%1").arg(n % 2);

@@ -81,14 +81,14 @@ void TestProgressStore::keepsEveryAnswerAndEachKanasMemory()
     SqlProgressStore store;
     QVERIFY(store.open(m_file, false, start).ok());
     QCOMPARE(store.answerCount(), 60);
-    QCOMPARE(store.memories(Script::Hiragana), expected[0]);
-    QCOMPARE(store.memories(Script::Katakana), expected[1]);
+    QCOMPARE(store.memories(DrillScript::Hiragana), expected[0]);
+    QCOMPARE(store.memories(DrillScript::Katakana), expected[1]);
     QCOMPARE(store.setting(QStringLiteral("due-first")), QStringLiteral("1"));
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 
-    const QList<KanaFacts> facts = store.facts(Script::Katakana);
+    const QList<KanaProgress> facts = store.facts(DrillScript::Katakana);
     QCOMPARE(facts.size(), 46);
-    const KanaFacts &ka = facts[0]; // katakana kana 0: n = 0 (wrong, hinted)
+    const KanaProgress &ka = facts[0]; // katakana kana 0: n = 0 (wrong, hinted)
     QCOMPARE(ka.answers, 1);
     QCOMPARE(ka.right, 0);
     QCOMPARE(ka.averageMs, 700);
