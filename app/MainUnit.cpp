@@ -14,8 +14,10 @@
 #include "ui/LabelLayout.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "writing/WritingFrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -41,14 +43,18 @@ constexpr BevelSpec Bevels[] = {
 };
 
 constexpr LabelLayout Labels[] = {
+    //: Over the group of windows to look things up in: the search and the tables.
     {.name = "RxLabel1", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Read Mode"), .geometry = {208, 8, 68, 13},
      .shadow = true},
+    //: Over the group of drills and the quiz.
     {.name = "RxLabel2", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Learn Mode"), .geometry = {46, 8, 70, 13},
      .shadow = true},
     // The subgroup names sit in the lower-right corner of their frames: a
     // wider font makes them grow to the left, away from the frame's edge.
+    //: The two drills, for beginners.
     {.name = "RxLabel3", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Basic"), .geometry = {115, 146, 28, 13},
      .bold = false, .shadow = true, .anchor = Qt::AlignRight},
+    //: The flash-card quiz, for learners who know the kana.
     {.name = "RxLabel4", .text = QT_TRANSLATE_NOOP("TSimpleForm", "Advanced"), .geometry = {99, 202, 51, 13},
      .bold = false, .shadow = true, .anchor = Qt::AlignRight},
 };
@@ -136,7 +142,9 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
     } items[] = {
         {"Hiragana1", tr("Hiragana"), &TSimpleForm::Hiragana1Click},
         {"Katakana1", tr("Katakana"), &TSimpleForm::Katakana1Click},
+        //: The table of the voiced kana (ga, za, da, ba); a Japanese term.
         {"Andakuon1", tr("Dakuon"), &TSimpleForm::Andakuon1Click},
+        //: The table of the half-voiced kana (pa, pi, pu); a Japanese term.
         {"Handakuon1", tr("Handakuon"), nullptr},
     };
     for (const auto &item : items) {
@@ -146,6 +154,21 @@ TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
             connect(action, &QAction::triggered, this, item.handler);
         else
             action->setEnabled(false); // no semi-voiced table yet
+    }
+    // Writing is reached below the tables, apart from them.
+    m_popTavole->addSeparator();
+    const struct {
+        const char *name;
+        QString caption;
+        void (TSimpleForm::*handler)();
+    } writing[] = {
+        {"WriteHiragana", tr("Write Hiragana"), &TSimpleForm::WriteHiraganaClick},
+        {"WriteKatakana", tr("Write Katakana"), &TSimpleForm::WriteKatakanaClick},
+    };
+    for (const auto &item : writing) {
+        QAction *action = m_popTavole->addAction(item.caption);
+        action->setObjectName(QLatin1StringView(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
     }
 
     buildLayout();
@@ -247,6 +270,17 @@ void TSimpleForm::launch(QDialog *window)
             window->update();
         });
     }
+    // A window asks to write a kana; the Writing window opens over it.
+    if (auto *asking = qobject_cast<TFormWallPapered *>(window)) {
+        connect(asking, &TFormWallPapered::writeRequested, this,
+                [this, asking](QChar kana) { launch(new TWritingFrm(kana, asking)); });
+    }
+    // A drill asks for a drill of chosen kana, or for the learner's
+    // progress; both open over it.
+    if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window)) {
+        connect(drill, &TSimpleDrillFrm::drillRequested, this, &TSimpleForm::openDrillOf);
+        connect(drill, &TSimpleDrillFrm::progressRequested, this, [this, drill] { Q_EMIT progressRequested(drill); });
+    }
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
     window->exec();
@@ -258,6 +292,11 @@ void TSimpleForm::openTable(QStringView bitmapName)
     // already told the user why.
     if (TTabShow *window = TTabShow::forPicture(this, bitmapName))
         launch(window);
+}
+
+void TSimpleForm::openWriting(QChar kana)
+{
+    launch(new TWritingFrm(kana, this));
 }
 
 void TSimpleForm::SimphiraExecute()
@@ -273,6 +312,17 @@ void TSimpleForm::SimpkataExecute()
 void TSimpleForm::AdvmodeExecute()
 {
     launch(new TClassicModeFrm(m_clock, this));
+}
+
+void TSimpleForm::openDrillOf(DrillScript script, const QList<int> &kana, const QString &what)
+{
+    if (kana.isEmpty())
+        return;
+    QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    if (script == DrillScript::Katakana)
+        launch(new TSimpleKataModeFrm(kana, what, over));
+    else
+        launch(new TSimpleHiraModeFrm(kana, what, over));
 }
 
 void TSimpleForm::SearchmodeExecute()
@@ -316,4 +366,14 @@ void TSimpleForm::Katakana1Click()
 void TSimpleForm::Andakuon1Click()
 {
     openTable(u"Dakuon");
+}
+
+void TSimpleForm::WriteHiraganaClick()
+{
+    openWriting(u'あ');
+}
+
+void TSimpleForm::WriteKatakanaClick()
+{
+    openWriting(u'ア');
 }

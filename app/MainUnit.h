@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/ProgressStore.h"
 #include "ui/FormWPed.h"
+
+#include <QList>
 
 class Clock;
 class FlatButton;
@@ -49,6 +52,9 @@ Q_SIGNALS:
     // A command created a window and is about to show it modally.  Tests and
     // the monkey use it to reach the window.
     void windowLaunched(QWidget *window);
+    // A drill, or its review, asks for the learner's progress, over the
+    // window `over`.
+    void progressRequested(QWidget *over);
 
 public Q_SLOTS:
     void SimphiraExecute();
@@ -61,6 +67,16 @@ public Q_SLOTS:
     void Hiragana1Click();
     void Katakana1Click();
     void Andakuon1Click();
+    // Below the tables' separator: the Writing window on the script's
+    // first kana.
+    void WriteHiraganaClick();
+    void WriteKatakanaClick();
+
+    // A drill of exactly these kana (catalogue indices, 0 to 45) in a
+    // script, over the window in front; `what` names them in its title
+    // ("the kana missed in the run").  The run's review asks for it through
+    // its drill, and so may any window that knows which kana to drill.
+    void openDrillOf(DrillScript script, const QList<int> &kana, const QString &what);
 
     // The program's own window, not a dialog.
     QAccessible::Role accessibleRole() const override { return QAccessible::Window; }
@@ -76,6 +92,9 @@ private:
     // on the Tables menu that button opened), not by the mouse.
     bool commandCameFromKey() const;
     void openTable(QStringView bitmapName);
+    // The Writing window on a kana, from a command or from a window that
+    // asks for it.
+    void openWriting(QChar kana);
 
     const Clock &m_clock;
     QAction *m_simphira = nullptr;

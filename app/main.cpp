@@ -2,6 +2,7 @@
 #include "app/KeptProgress.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    Translations::speakTheDesktopsLanguage();
 
     TSimpleForm mainWindow;
     keepProgressAfterFirstPaint(&mainWindow);

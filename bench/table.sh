@@ -92,8 +92,12 @@ bench_table() {
     # and memory figures are measured against the window with one label.
     bench_reference_row "Start-up to first paint (ms)" startup paint_ms 1 1 floor-text 1.05
     bench_reference_row "CPU time to first paint, all threads (ms)" startup cpu_ms 1 1 floor-text
+    # The moment the window manager sees the window, which kanatest reports
+    # too: held to the same bar as the first paint.
+    ratio=$(bench_ratios "$o/startup.torvelin" "$o/startup.floor-text" map_ms | bench_median_of)
     bench_row " Start-up to window mapped (ms) " "$(bench_program_cells startup map_ms 1 1)" \
-        " $(bench_ratio_cell "$o/startup.torvelin" "$o/startup.kanatest" map_ms) x kanatest " " - " " - "
+        " $(bench_ratio_cell "$o/startup.torvelin" "$o/startup.floor-text" map_ms) x floor + text, $(bench_ratio_cell "$o/startup.torvelin" "$o/startup.kanatest" map_ms) x kanatest " \
+        " <= 1.05 x floor + text " " $(bench_verdict "$ratio" "<=" 1.05) "
     bench_reference_row "Peak memory after start-up (MiB)" startup hwm_kb 1024 1 floor-text 1.05
     # 1.40 x the empty window before it was measured against floor + text.
     bench_reference_row "Peak memory after every window (MiB)" visit hwm_kb 1024 1 floor-text 1.22
@@ -119,6 +123,11 @@ bench_table() {
         bench_torvelin_row "Drill clock error after $mark s (ms)" "${error:--}" "< 50" \
             "$(bench_verdict "${error:--}" "<" 50)"
     done
+
+    local judge
+    judge=$(bench_values "$o/judge" median_us)
+    bench_torvelin_row "Judging a drawn stroke, median (us)" "${judge:--}" "< 2000" \
+        "$(bench_verdict "${judge:--}" "<" 2000)"
 
     local cards median worst drift first
     cards=$(bench_values "$o/cards" cards)

@@ -16,6 +16,13 @@ function(torvelin_add_floor target)
     add_library(${target} STATIC ${arg_SOURCES})
     torvelin_include_folder(${target} PUBLIC ${arg_FOLDER})
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
+    # Every floor's sources are where lupdate finds the texts to translate
+    # (translations/CMakeLists.txt): a new floor is read without more ado.
+    # A source made at build time is named by its whole path already.
+    foreach(source IN LISTS arg_SOURCES)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        set_property(GLOBAL APPEND PROPERTY TORVELIN_FLOOR_SOURCES ${source})
+    endforeach()
 endfunction()
 
 # Lets target include the headers of one folder by name ("ui/Speech.h"),

@@ -17,12 +17,12 @@ QString clipPath(QStringView name)
     return QStringLiteral(":/sounds/%1.wav").arg(name);
 }
 
-QString kanaClip(int n)
+QString kanaClip(int i)
 {
-    if (n < 1 || n > KanaCount)
+    if (i < 0 || i >= KanaCount)
         return {};
-    // The drills' romaji, where entry 45 reads "wo" and not "w(o)".
-    return clipPath(latin1(HiraRomaji[n - 1]));
+    // The drills' romaji, where wo reads "wo" and not "w(o)".
+    return clipPath(latin1(HiraRomaji[size_t(i)]));
 }
 
 QString dakuonClip(int row, int column)

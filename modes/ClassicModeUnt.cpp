@@ -19,6 +19,7 @@
 #include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -60,12 +61,14 @@ constexpr CheckSpec HiraCheck{"ChkHira", QT_TRANSLATE_NOOP("TClassicModeFrm", "H
 constexpr CheckSpec KataCheck{"ChkKata", QT_TRANSLATE_NOOP("TClassicModeFrm", "Katakana"), {252, 78, 14, 14}};
 
 constexpr LabelLayout Labels[] = {
+    //: Over the field that shows the card's romaji (the old spelling of "romaji").
     {.name = "Label1", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Romanji"), .geometry = {151, 32, 58, 16},
      .pixelSize = UiFont::Large},
     {.name = "Label3", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Hiragana"), .geometry = {56, 78, 52, 13}},
     {.name = "Label4", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Katakana"), .geometry = {275, 78, 55, 13}},
 };
 // Within the group:
+//: Over the choice of how many seconds each card shows.
 constexpr LabelLayout PlayTimeLabel{.name = "Label2", .text = QT_TRANSLATE_NOOP("TClassicModeFrm", "Play time"),
                                     .geometry = {33, 22, 52, 13}};
 
@@ -80,8 +83,10 @@ struct ButtonSpec
 };
 
 constexpr ButtonSpec Buttons[] = {
+    //: Starts showing the cards.  A small button.
     {"BGioca", QT_TRANSLATE_NOOP("TClassicModeFrm", "Play"), {248, 18, 57, 20}, ":/glyphs/play.png",
      &TClassicModeFrm::BGiocaClick, Qt::ControlModifier | Qt::Key_P},
+    //: Stops showing the cards.  A small button.
     {"BStop", QT_TRANSLATE_NOOP("TClassicModeFrm", "Stop"), {248, 43, 57, 20}, ":/glyphs/stop.png",
      &TClassicModeFrm::BStopClick, Qt::ControlModifier | Qt::Key_S},
 };
@@ -118,7 +123,8 @@ TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
     , m_kataList(KanaPictureSet::katakana())
 {
     setObjectName(QStringLiteral("ClassicModeFrm"));
-    setWindowTitle(QStringLiteral("Torvelin - Classic Mode"));
+    //: The window's title; %1 is the program's name.
+    setWindowTitle(tr("%1 - Classic Mode").arg(QStringLiteral("Torvelin")));
     setFont(UiFont::font());
     buildLayout();
     setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
@@ -142,7 +148,12 @@ void TClassicModeFrm::buildLayout()
     m_kataImg = addFramedPicture(this, KataPicture);
     // Either picture says the card, also where its script is not ticked.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
-        new SpeakingPicture(picture, [this](QPoint) { return kanaClip(m_shownCard); }, tr("Click to hear it"));
+        m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return kanaOfClip(m_speakers.constFirst()->clip(), katakana);
+        });
+    }
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("Edit"));
@@ -158,6 +169,7 @@ void TClassicModeFrm::buildLayout()
     separator->setObjectName(QStringLiteral("Bevel1"));
     separator->setGeometry(SeparatorGeometry);
 
+    //: The title of the box of the quiz's settings.
     m_quizGrp = new FilledGroupBox(tr("Quiz option"), Look::field(QColor(QuizGroupColour)), this);
     m_quizGrp->setObjectName(QStringLiteral("QuizGrp"));
     m_quizGrp->setAccessibleName(m_quizGrp->title());
@@ -285,12 +297,13 @@ void TClassicModeFrm::armTimer()
 
 void TClassicModeFrm::HideAll()
 {
-    m_shownCard = 0;
+    for (SpeakingPicture *speaker : m_speakers)
+        speaker->setClip(QString());
     showEmpty(m_iraImg);
     showEmpty(m_kataImg);
 }
 
-void TClassicModeFrm::ApplyHiraka(int n)
+void TClassicModeFrm::ApplyHiraka(int i)
 {
     const struct
     {
@@ -305,7 +318,7 @@ void TClassicModeFrm::ApplyHiraka(int n)
     // kana no sooner.
     for (const auto &side : sides) {
         if (side.box->isChecked())
-            DrawKanaPicture(side.set, n - 1, side.image, KanaNaming::Withheld);
+            DrawKanaPicture(side.set, i, side.image, KanaNaming::Withheld);
         else
             showEmpty(side.image);
     }
@@ -339,8 +352,9 @@ void TClassicModeFrm::showChanges(const CardSchedule::Changes &changes)
 void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 {
     m_edit->clear();
-    ApplyHiraka(card.number);
-    m_shownCard = card.number;
+    ApplyHiraka(card.index());
+    for (SpeakingPicture *speaker : m_speakers)
+        speaker->setClip(kanaClip(card.index()));
     m_gauge->setMinimum(1);
     m_gauge->setProgress(1);
     m_gauge->setMaximum(card.gaugeMaximum());
@@ -348,7 +362,7 @@ void TClassicModeFrm::showCard(const CardSchedule::Card &card)
 
 void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
 {
-    m_edit->setText(romajiText(KanaRomaji, card.number - 1));
+    m_edit->setText(romajiText(KanaRomaji, card.index()));
     // With the answer on show, the pictures may say which kana they are.
     const struct
     {
@@ -360,9 +374,9 @@ void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
     };
     for (const auto &side : sides) {
         if (side.image->accessibleName() == withheldKanaPictureName(side.set))
-            side.image->setAccessibleName(kanaPictureName(side.set, card.number - 1));
+            side.image->setAccessibleName(kanaPictureName(side.set, card.index()));
     }
-    Speech::instance().sayIfEachKana(kanaClip(card.number));
+    Speech::instance().sayIfEachKana(kanaClip(card.index()));
 }
 
 void TClassicModeFrm::blankCard()

@@ -13,6 +13,7 @@ class QCheckBox;
 class QLineEdit;
 class QSpinBox;
 class QTimer;
+class SpeakingPicture;
 
 // Classic Mode, the timed flash-card quiz: after Play a card comes every
 // q + 2 seconds showing the hiragana and katakana of a random kana; a gauge
@@ -53,7 +54,8 @@ private:
     void buildLayout();
     void FormShow();
     void HideAll();
-    void ApplyHiraka(int n);
+    // Shows the kana of catalogue index i in the ticked scripts.
+    void ApplyHiraka(int i);
     void FillGauge(int progress);
     void armTimer();
 
@@ -76,7 +78,6 @@ private:
     QTimer *m_gioco = nullptr;
     QCheckBox *m_chkKata = nullptr;
     QCheckBox *m_chkHira = nullptr;
-    // The catalogue number of the card on show, which a click on a picture
-    // says; 0 while the pictures are blank.
-    int m_shownCard = 0;
+    // The pictures' voices: each says the card on show, blank or not.
+    QList<SpeakingPicture *> m_speakers;
 };

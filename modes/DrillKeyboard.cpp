@@ -29,12 +29,20 @@ QString keyName(QKeyCombination key)
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-// True for the keys the drill takes: its own keys and those of a typed
-// answer.
-bool isDrillKey(const QKeyEvent &event)
+// The key itself, the same for its press and its release: the scan code
+// where the window system gives one, else the key's code.
+int physicalKey(const QKeyEvent &event)
+{
+    return event.nativeScanCode() != 0 ? int(event.nativeScanCode()) : event.key();
+}
+
+} // namespace
+
+bool DrillKeyboard::isDrillKey(const QKeyEvent &event)
 {
     if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey
-        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::DueFirstKey)
+        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::ByEarKey
+        || event.keyCombination() == DrillKeyboard::DueFirstKey || event.keyCombination() == DrillKeyboard::ProgressKey)
         return true;
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
@@ -51,13 +59,12 @@ bool isDrillKey(const QKeyEvent &event)
     return text.size() == 1 && text.front().isPrint() && !text.front().isSpace();
 }
 
-} // namespace
-
 DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &drill)
 {
     // A held key repeats: only its first press counts, so holding "a" gives
     // one answer, not an answer or a beep a repeat.
-    if (event.isAutoRepeat() && isDrillKey(event))
+    const bool repeat = m_held.press(physicalKey(event), event.timestamp(), event.isAutoRepeat());
+    if (repeat && isDrillKey(event))
         return {Action::Nothing, {}, {}};
     if (isOneOf(event, StartKeys))
         return {Action::Start, {}, {}};
@@ -67,9 +74,18 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {Action::Review, {}, {}};
     if (event.keyCombination() == DueFirstKey)
         return {Action::DueFirst, {}, {}};
+    if (event.keyCombination() == ProgressKey)
+        return {Action::Progress, {}, {}};
     if (event.keyCombination() == ListenKey)
         return {drill.question ? Action::Listen : Action::Refuse, {}, {}};
+    if (event.keyCombination() == ByEarKey)
+        return {Action::ByEar, {}, {}};
     return type(event, drill);
+}
+
+void DrillKeyboard::release(const QKeyEvent &event)
+{
+    m_held.release(physicalKey(event), event.timestamp(), event.isAutoRepeat());
 }
 
 DrillKeyboard::Reply DrillKeyboard::forget()
@@ -145,4 +161,9 @@ QStringList DrillKeyboard::hintKeyNames()
 QString DrillKeyboard::listenKeyName()
 {
     return keyName(ListenKey);
+}
+
+QString DrillKeyboard::byEarKeyName()
+{
+    return keyName(ByEarKey);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/HeldKeys.h"
 #include "rules/TypedAnswer.h"
 
 #include <QKeyCombination>
@@ -9,8 +10,8 @@
 
 class QKeyEvent;
 
-// The keys of a drill window: Start's, the hint's, the review's and the
-// listening's own keys,
+// The keys of a drill window: Start's, the hint's, the review's, the
+// listening's and the listening mode's own keys,
 // and the romaji typed as an answer (the rules are TypedAnswer's).  It touches no
 // widget: the window tells it what it shows when a key comes, and acts on
 // the reply.
@@ -32,7 +33,9 @@ public:
         Hint,    // press the hint button
         Review,  // open the run's review
         Listen,  // say the kana on display
+        ByEar,   // switch the listening mode on or off
         DueFirst, // turn "due first" on or off
+        Progress, // ask for the Progress window
         Refuse,  // the key cannot be taken: beep
         Raise,   // the typed letters changed: raise the buttons in `raised`
         Answer,  // raise as for Raise, then click the button `answer`
@@ -55,11 +58,22 @@ public:
     // The key that says the kana on display, as a click on its picture
     // does: F3, next to the review's, and no romaji letter either.
     static constexpr QKeyCombination ListenKey{Qt::Key_F3};
+    // The key that switches the listening mode, in which each kana is heard
+    // rather than read: F6, the first function key no window takes (F4 is
+    // "say each kana", F5 Start).
+    static constexpr QKeyCombination ByEarKey{Qt::Key_F6};
     // The key that turns "due first" on and off: the kana least likely
-    // recalled are drawn first.
-    static constexpr QKeyCombination DueFirstKey{Qt::Key_F6};
+    // recalled are drawn first.  F8, as F7 is "Write it".
+    static constexpr QKeyCombination DueFirstKey{Qt::Key_F8};
+    // The key that asks for the learner's progress over the drill.
+    static constexpr QKeyCombination ProgressKey{Qt::Key_F9};
 
+    // A key pressed.  A held key's repeats answer nothing (see
+    // rules/HeldKeys.h): the window hands its releases to release().
     Reply press(const QKeyEvent &event, const Drill &drill);
+    void release(const QKeyEvent &event);
+    // The window lost the keyboard; the keys held now are let go elsewhere.
+    void letGo() { m_held.clear(); }
     // A new kana, or a row ticked or unticked: the letters typed so far may
     // lead nowhere now.  Replies Raise with nothing raised.
     Reply forget();
@@ -72,10 +86,16 @@ public:
     static QStringList hintKeyNames();
     // The name a tooltip gives the listening key.
     static QString listenKeyName();
+    static QString byEarKeyName();
+
+    // True for the keys the drill takes: its own keys and those of a typed
+    // answer.
+    static bool isDrillKey(const QKeyEvent &event);
 
 private:
     Reply type(const QKeyEvent &event, const Drill &drill);
     Reply reply(const TypedAnswer::Step &step, const QStringList &captions) const;
 
     TypedAnswer m_typed;
+    HeldKeys m_held;
 };

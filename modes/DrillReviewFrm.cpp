@@ -2,32 +2,29 @@
 #include "modes/DrillReviewFrm.h"
 
 #include "kana/GenLibsUnt.h"
+#include "modes/ReviewProgressRow.h"
 #include "rules/DrillState.h"
-#include "store/ProgressKeeper.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FramedPicture.h"
 #include "ui/ImageControl.h"
 #include "ui/Look.h"
 #include "ui/ShadowLabel.h"
 #include "ui/UiFont.h"
+#include "ui/WriteIt.h"
 #include "ui/WindowPlacement.h"
 
-#include <QCheckBox>
 #include <QFrame>
-#include <QMessageBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,20 +38,24 @@ constexpr int CardsPerRow = 4;
 QString timesText(int times)
 {
     if (times == 1)
+        //: How often a wrong answer was given: "ka once".
         return TDrillReviewFrm::tr("once");
     if (times == 2)
         return TDrillReviewFrm::tr("twice");
+    //: %1 is 3 or more.
     return TDrillReviewFrm::tr("%1 times").arg(times);
 }
 
 QString secondsText(Clock::Duration time)
 {
+    //: How long an answer took: %1 is seconds with one decimal; "%L1" writes
+    //: it as the language writes numbers (3,7).
     return TDrillReviewFrm::tr("%1 s").arg(double(time.count()) / 1000.0, 0, 'f', 1);
 }
 
-// Text drawn on the wallpaper, in the look's caption colours.  The entries
-// are made anew with every answer and at every change of look, so they are
-// coloured as they are made rather than listed among the window's captions.
+// Text drawn on the wallpaper, in the look's caption colours, which it
+// keeps through every change of look: a new look restyles the entries and
+// never makes them anew.
 QLabel *entryText(const QString &text, QWidget *parent, bool bold = false)
 {
     auto *label = new QLabel(text, parent);
@@ -71,6 +72,7 @@ QWidget *kanaCard(const KanaPictureSet &pictures, int kana, QWidget *parent)
     constexpr int Side = KanaPictureSet::PictureSize + 2;
     ImageControl *image = addFramedPicture(parent, {"card", "cardKana", QRect(0, 0, Side, Side), {1, 1}, true});
     DrawKanaPicture(pictures, kana, image);
+    image->setProperty("kana", kana);
     // The layout places the card, at the size its frame was made.
     QWidget *panel = image->parentWidget();
     panel->setFixedSize(Side, Side);
@@ -179,7 +181,10 @@ TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &stat
     }
     if (!review) {
         review = new TDrillReviewFrm(state, script, drillName, drill);
-        review->placeBeside(drill);
+        // The drill passes on what its review asks to write.
+        if (auto *window = qobject_cast<TFormWallPapered *>(drill))
+            connect(review, &TFormWallPapered::writeRequested, window, &TFormWallPapered::writeRequested);
+        placeBesideOwner(review, drill, Margin);
         review->show();
     }
     review->setWindowState(review->windowState() & ~Qt::WindowMinimized);
@@ -198,6 +203,20 @@ void TDrillReviewFrm::openOnClick(QWidget *counter, std::function<void()> open)
 QString TDrillReviewFrm::noAnswerText()
 {
     return tr("No answers yet in this run.");
+}
+
+QString TDrillReviewFrm::summaryText(const DrillRecord &record)
+{
+    const int answers = int(record.answers().size());
+    const int byEar = record.byEarCount();
+    const QString count = answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers);
+    // A run heard from Start says so; one switched between reading and
+    // listening says how much of it was heard.
+    const QString told = byEar == 0 ? count
+                         : byEar == answers
+                                 ? tr("%1 by ear").arg(count)
+                                 : tr("%1, %2 of them by ear").arg(count).arg(byEar);
+    return tr("%1: %2 right, %3 wrong.").arg(told).arg(record.rightCount()).arg(record.wrongCount());
 }
 
 void TDrillReviewFrm::buildFrame()
@@ -235,15 +254,18 @@ void TDrillReviewFrm::buildFrame()
     // Return closes the review from the entries too, the way OK closes a box.
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto *row = new ReviewProgressRow(m_state.record(), this);
+    connect(row, &ReviewProgressRow::missesWanted, this, &TDrillReviewFrm::missesWanted);
+    connect(row, &ReviewProgressRow::progressRequested, this, &TDrillReviewFrm::progressRequested);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(keepBox(), 1);
+    bottom->addWidget(row, 1);
     bottom->addWidget(close, 0, Qt::AlignRight);
     layout->addLayout(bottom);
 
     // The entries take the focus first: the arrows and the page keys scroll.
-    // Close stays next after them; the keeping box comes last.
+    // Close stays next after them; the progress row comes last.
     setTabOrder(m_entries, close);
-    setTabOrder(close, findChild<QCheckBox *>(QStringLiteral("KeepProgress")));
+    setTabOrder(close, row->drillButton());
     m_entries->setFocus();
 }
 
@@ -254,11 +276,7 @@ void TDrillReviewFrm::showRecord()
     const auto romajiOf = [&romaji](int kana) { return romajiText(romaji, kana); };
 
     const int answers = int(record.answers().size());
-    m_summary->setText(answers == 0 ? noAnswerText()
-                                    : tr("%1: %2 right, %3 wrong.")
-                                              .arg(answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers))
-                                              .arg(record.rightCount())
-                                              .arg(record.wrongCount()));
+    m_summary->setText(answers == 0 ? noAnswerText() : summaryText(record));
     m_summary->setAccessibleName(m_summary->text());
 
     auto *entries = new QWidget;
@@ -272,12 +290,17 @@ void TDrillReviewFrm::showRecord()
         for (const DrillRecord::Miss &miss : misses) {
             QStringList instead;
             for (const DrillRecord::Given &given : miss.instead)
+                //: A wrong answer and how often it came: "ka twice".
                 instead.append(tr("%1 %2").arg(given.caption, timesText(given.times)));
             auto *row = new QHBoxLayout;
             row->addWidget(kanaCard(m_pictures, miss.kana, parent), 0, Qt::AlignTop);
             auto *words = new QVBoxLayout;
             words->addWidget(entryText(romajiOf(miss.kana), parent, true));
-            QLabel *answered = entryText(tr("answered %1").arg(instead.join(QStringLiteral(", "))), parent);
+            const QString given = instead.join(QStringLiteral(", "));
+            //: A kana the learner heard in the listening mode, and the romaji given for it
+            QLabel *answered = entryText(miss.byEar ? tr("heard %1, answered %2").arg(romajiOf(miss.kana), given)
+                                                    : tr("answered %1").arg(given),
+                                         parent);
             answered->setWordWrap(true);
             words->addWidget(answered);
             words->addStretch();
@@ -295,6 +318,7 @@ void TDrillReviewFrm::showRecord()
             if (const int taken = findRomaji(romaji, pair.taken); taken >= 0)
                 row->addWidget(kanaCard(m_pictures, taken, parent));
             QLabel *words = entryText(
+                    //: %1 is the kana shown, %2 the romaji answered, %3 how often ("twice").
                     tr("%1 taken for %2, %3").arg(romajiOf(pair.shown), pair.taken, timesText(pair.times)), parent);
             words->setWordWrap(true);
             row->addWidget(words, 1);
@@ -318,15 +342,45 @@ void TDrillReviewFrm::showRecord()
     layout->addStretch();
 
     // The learner keeps the place they scrolled to as the entries grow.
+    // The entries they replace go once the event that brought the answer is
+    // done with: an event may still be on its way to one of them.
     const int scrolled = m_entries->verticalScrollBar()->value();
+    if (QWidget *old = m_entries->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
     m_entries->setWidget(entries);
     entries->setAutoFillBackground(false);
     m_entries->verticalScrollBar()->setValue(scrolled);
+
+    const bool katakana = m_pictures.script() == KanaPictureSet::Script::Katakana;
+    for (QWidget *card : entries->findChildren<QWidget *>(QStringLiteral("cardKana"))) {
+        const QChar kana = catalogueKana(card->property("kana").toInt(), katakana);
+        addWriteIt(this, card, [kana](QPoint) { return kana; });
+    }
 }
 
-void TDrillReviewFrm::lookChanged()
+// Return is the review's (its Close is the default button); the drill's
+// other keys are the drill's.
+bool TDrillReviewFrm::forDrill(const QKeyEvent &event)
 {
-    showRecord();
+    return event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter && DrillKeyboard::isDrillKey(event);
+}
+
+void TDrillReviewFrm::keyPressEvent(QKeyEvent *event)
+{
+    if (forDrill(*event))
+        QCoreApplication::sendEvent(parent(), event);
+    else
+        TFormWallPapered::keyPressEvent(event);
+}
+
+void TDrillReviewFrm::keyReleaseEvent(QKeyEvent *event)
+{
+    if (forDrill(*event))
+        QCoreApplication::sendEvent(parent(), event);
+    else
+        TFormWallPapered::keyReleaseEvent(event);
 }
 
 bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
@@ -336,49 +390,4 @@ bool TDrillReviewFrm::eventFilter(QObject *watched, QEvent *event)
     if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
     return TFormWallPapered::eventFilter(watched, event);
-}
-
-void TDrillReviewFrm::placeBeside(const QWidget *drill)
-{
-    const QScreen *screen = drill->screen() ? drill->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect owner = drill->frameGeometry();
-    // Not yet shown, the review has no frame; the drill's is the one it will
-    // most likely get.
-    const QSize outer = size().grownBy(frameMargins(drill));
-    // Right of the drill where there is room, else left of it, else as far
-    // right as the screen allows.
-    int left = owner.right() + 1 + Margin;
-    if (left + outer.width() > room.right() + 1)
-        left = owner.left() - Margin - outer.width();
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-    const int top = std::clamp(owner.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    placeAt(this, QPoint(left, top));
-}
-
-QCheckBox *TDrillReviewFrm::keepBox()
-{
-    ProgressKeeper &keeper = ProgressKeeper::instance();
-    auto *box = new QCheckBox(tr("Keep my progress on this computer"), this);
-    box->setObjectName(QStringLiteral("KeepProgress"));
-    box->setAccessibleName(box->text());
-    box->setChecked(keeper.isKept());
-    box->setToolTip(tr("Keeps every answer from now on, this run's included, so that Torvelin can tell "
-                       "which kana are due. Untick to forget all kept progress."));
-    connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
-        ProgressKeeper &keeper = ProgressKeeper::instance();
-        if (on) {
-            box->setChecked(keeper.keep());
-            return;
-        }
-        const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                                                  tr("Forget your progress? Every kept answer and backup is deleted."));
-        if (answer != QMessageBox::Yes || !keeper.forget()) {
-            const QSignalBlocker blocker(box);
-            box->setChecked(keeper.isKept());
-        }
-    });
-    return box;
 }

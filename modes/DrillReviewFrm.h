@@ -9,14 +9,16 @@
 
 #include <functional>
 
+class DrillRecord;
 class DrillState;
-class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QScrollArea;
 class QWidget;
 
 // The review of a drill's run, opened from the drill: each kana missed with
-// its picture, its romaji and what was answered instead; the kana taken for
+// its picture, its romaji and what was answered instead (what was heard, in
+// a run by ear); the kana taken for
 // one another, the most frequent first; the kana hinted; and the slowest
 // right answers with their times.
 //
@@ -25,6 +27,10 @@ class QWidget;
 // run, so an answer given in the drill shows in it at once.  The drill shows
 // nothing of it until asked: a click on the Wrong or the Hint counter, or the
 // review's key.
+//
+// The keys that scroll it and reach its Close button are its own; the
+// drill's keys typed in it go on to the drill, so that letters typed after
+// the review opened still answer.
 class TDrillReviewFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -50,18 +56,26 @@ public:
 
     // The one line of a run with no answer yet.
     static QString noAnswerText();
+    // The line over the entries of a run with answers: how many, how many
+    // by ear, right and wrong.
+    static QString summaryText(const DrillRecord &record);
+
+Q_SIGNALS:
+    // From its progress row (ReviewProgressRow): a drill of the run's
+    // misses, the Progress window.  The drill passes both on.
+    void missesWanted(const QList<int> &kana);
+    void progressRequested();
 
 protected:
-    void lookChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    // "Keep my progress on this computer", as the keeper stands.
-    QCheckBox *keepBox();
     void buildFrame();
     // Shows the record as it stands now.
     void showRecord();
-    void placeBeside(const QWidget *drill);
+    static bool forDrill(const QKeyEvent &event);
 
     const DrillState &m_state;
     const KanaPictureSet &m_pictures;

@@ -3,6 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "pictures/KanaPictures.h"
+#include "ui/LabelLayout.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,19 +24,17 @@ struct DrillTwin
         ButtonsFirst,  // Start, Exit, the row boxes, the hint button
         RowBoxesFirst, // the row boxes, Start, Exit, the hint button
     };
-    struct Label
-    {
-        const char *name;
-        const char *text;
-        QRect geometry;
-    };
-
-    const char *name;   // the window's caption and component name
+    // The window's caption and component name: a name of the program's own,
+    // the same in every language.
+    const char *name;
     QSize outerSize;    // frame included
     QPoint position;    // the outer frame's top-left corner on screen
-    Label title;
+    // The script's name over the picture, large, with the wallpaper's
+    // shadow; it grows to its text, right and down.  Its text is marked for
+    // translation in the drill's context.
+    LabelLayout title;
     const char *panelName; // the raised panel behind the picture
-    const char *panelCaption;
+    const char *panelCaption; // marked for translation in the drill's context
     const char *pictureName;
     QRect pictureGeometry; // inside the panel
     KanaPictureSet::Script script;

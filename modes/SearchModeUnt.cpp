@@ -10,9 +10,9 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/Speech.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QLineEdit>
 
@@ -78,7 +78,12 @@ void TSearchModeFrm::buildLayout()
     m_kataImg = addFramedPicture(this, KataFrame);
     // Either script says the same kana.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
-        new SpeakingPicture(picture, [this](QPoint) { return foundClip(); }, tr("Click to hear it"));
+        m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+    for (ImageControl *picture : {m_iraImg, m_kataImg}) {
+        addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
+            return catalogueKana(findRomaji(KanaRomaji, m_edit->text()), katakana);
+        });
+    }
 }
 
 void TSearchModeFrm::showEvent(QShowEvent *event)
@@ -92,8 +97,9 @@ void TSearchModeFrm::EditChange()
     // findRomaji compares lengths before characters, so even a pasted
     // megabyte costs no more than "ka".
     const int i = findRomaji(KanaRomaji, m_edit->text());
+    setClip(kanaClip(i));
     if (i >= 0) {
-        ShowKana(i + 1);
+        ShowKana(i);
         return;
     }
     const QImage blank = namedBitmap(u"empty");
@@ -101,22 +107,21 @@ void TSearchModeFrm::EditChange()
     m_kataImg->setPicture(blank, tr("no katakana"));
 }
 
-QString TSearchModeFrm::foundClip() const
+void TSearchModeFrm::setClip(const QString &clip)
 {
-    return kanaClip(findRomaji(KanaRomaji, m_edit->text()) + 1);
+    for (SpeakingPicture *speaker : m_speakers)
+        speaker->setClip(clip);
 }
 
 void TSearchModeFrm::sayKana()
 {
-    const QString clip = foundClip();
-    if (!clip.isEmpty())
-        Speech::instance().say(clip);
+    m_speakers.first()->say();
 }
 
-void TSearchModeFrm::ShowKana(int n)
+void TSearchModeFrm::ShowKana(int i)
 {
     // Katakana first, then hiragana: the order in which the frames have
     // always changed, which a screen reader announces.
-    DrawKanaPicture(KanaPictureSet::katakana(), n - 1, m_kataImg);
-    DrawKanaPicture(KanaPictureSet::hiragana(), n - 1, m_iraImg);
+    DrawKanaPicture(KanaPictureSet::katakana(), i, m_kataImg);
+    DrawKanaPicture(KanaPictureSet::hiragana(), i, m_iraImg);
 }

@@ -5,6 +5,7 @@
 
 class ImageControl;
 class QLineEdit;
+class SpeakingPicture;
 
 // The Search window: the learner types a romaji and sees that kana in both
 // scripts, hiragana on the left and katakana on the right, and hears it on a
@@ -34,14 +35,15 @@ protected:
 
 private:
     void buildLayout();
-    // Shows catalogue entry n (1 to 46) in both frames.
-    void ShowKana(int n);
-    // The clip of the kana the frames show; empty while they are blank.
-    QString foundClip() const;
+    // Shows the kana of catalogue index i (0 to 45) in both frames.
+    void ShowKana(int i);
     // Return in the edit: says the kana found, as a click on a frame does.
     void sayKana();
+    // What a click on either frame says; empty while they are blank.
+    void setClip(const QString &clip);
 
     QLineEdit *m_edit = nullptr;
     ImageControl *m_iraImg = nullptr;
     ImageControl *m_kataImg = nullptr;
+    QList<SpeakingPicture *> m_speakers;
 };

@@ -4,26 +4,34 @@
 #include "kana/GenLibsUnt.h"
 #include "modes/DrillKeyboard.h"
 #include "modes/DrillTwin.h"
+#include "store/ProgressStore.h"
 #include "ui/FormWPed.h"
 
-#include <array>
+#include <QList>
+
 #include <functional>
+#include <memory>
 
 class ColouredCaptionButton;
+class DrillAnswerPad;
+class DrillProgress;
+class DrillQuestionPanel;
+class DrillScoreBoard;
 class DrillState;
 class FlatButton;
 class ImageControl;
-class QCheckBox;
+class ListeningDrill;
 class QLabel;
 class QPushButton;
 class QTimer;
 class SpeakingPicture;
 
 // The recognition drill window both twins are made of: the picture of the
-// kana to recognise with the counters, the clock, Start, Exit and the hint
-// on the left, the 46 romaji buttons in the gojuon rows with a tick box per
-// row on the right.  The window holds only controls; the game is the
-// DrillState of its twin's unit, which outlives it.
+// kana to recognise with the counters and the clock (DrillScoreBoard),
+// Start, Exit and the hint on the left, the 46 romaji buttons in the gojuon
+// rows with a tick box per row on the right (DrillAnswerPad).  The window
+// holds only controls; the game is the DrillState of its twin's unit, which
+// outlives it.
 //
 // While a kana is on display the learner may also type its romaji, whichever
 // control holds the focus; the buttons the letters point at stand raised,
@@ -31,26 +39,30 @@ class SpeakingPicture;
 // of their own, and so has the run's review (TDrillReviewFrm), which the
 // Wrong and Hint counters open too.  A click on the picture, or its key,
 // says the kana, which counts as the hint.  Which key does what is
-// DrillKeyboard's; the window does it.
-enum class DrillScript : int;
-
+// DrillKeyboard's; the window does it.  In the listening mode
+// (ListeningDrill) each kana is heard rather than shown.
+//
+// Every answer goes on to the learner's progress (DrillProgress), which
+// also draws the kana due first when the learner asks.  A drill of chosen
+// kana (the run's misses, the kana due) has a pool of exactly those, shown
+// by the buttons left enabled, and a state of its own: the twin's drill
+// keeps its run.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
 
 public:
     explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent = nullptr);
+    // A drill of exactly these kana (catalogue indices); its title names
+    // the script and then `what`, such as "the kana missed in the run".
+    TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, QWidget *parent = nullptr);
+    ~TSimpleDrillFrm() override;
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
-    // What a screen reader hears about the button a hint marks red, and
-    // about the buttons the letters typed point at.
-    static QString hintDescription();
-    static QString matchDescription();
-    // What it hears the picture panel called while a kana is on display.
+    // What a screen reader hears the picture panel called while a kana is
+    // on display.
     static QString questionName();
-    // What the tooltips of the picture and the answer buttons say of typing.
-    static QString typingNote();
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
@@ -65,14 +77,23 @@ public:
 Q_SIGNALS:
     // A key was refused with a beep.
     void keyRefused();
+    // The learner asks for a drill of these kana, from the run's review;
+    // the shell opens it over this window.
+    void drillRequested(DrillScript script, const QList<int> &kana, const QString &what);
+    // The learner asks for the Progress window: the drill's key or its
+    // review.
+    void progressRequested();
 
 protected:
     void lookChanged() override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana, const QString &what,
+                    QWidget *parent);
     void buildLeftColumn();
     void buildRightColumn();
     void buildTabOrder();
@@ -84,45 +105,31 @@ private:
     void ButtonClick(FlatButton *sender);
     void CBClick(int row);
     void openReview();
-    // The clip of the kana on display; empty with none.
-    QString shownClip() const;
-    // The drill's part in the learner's progress: what the next draw weighs,
-    // and every answer handed on to be kept.
-    DrillScript progressScript() const;
-    void keepLastAnswer();
-    void toggleDueFirst();
+    void drillMisses(const QList<int> &kana);
     void hintByListening();
 
     void BuildPool();
     void NextKana();
-    void colourAnswers();
     void colourHintButton();
-    KanaRowSet tickedRows() const;
 
     void act(const DrillKeyboard::Reply &reply);
-    void raiseButtons(const QStringList &captions);
-    void describeAnswer(FlatButton *button);
-    void tellTyped(bool refused);
-    QStringList enabledCaptions() const;
 
     const DrillTwin &m_twin;
+    std::unique_ptr<DrillState> m_ownState; // a drill of chosen kana's
     DrillState &m_state;
-    // The answer button the hint has turned red, until the next kana.
-    FlatButton *m_marked = nullptr;
+    QList<int> m_only; // the chosen kana, if any
+    DrillProgress *m_progress = nullptr;
     DrillKeyboard m_keyboard;
     bool m_askingHint = false; // the "si" box is open
 
-    QLabel *m_panel = nullptr;
+    DrillQuestionPanel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;
     SpeakingPicture *m_speaker = nullptr;
-    QLabel *m_wrong = nullptr;
-    QLabel *m_hint = nullptr;
-    QLabel *m_right = nullptr;
-    QLabel *m_timeLabel = nullptr;
+    ListeningDrill *m_listening = nullptr;
+    DrillScoreBoard *m_board = nullptr;
     QPushButton *m_reset = nullptr;
     QPushButton *m_exit = nullptr;
     ColouredCaptionButton *m_takeHint = nullptr;
     QTimer *m_tempo = nullptr;
-    std::array<FlatButton *, KanaCount> m_buttons{};
-    std::array<QCheckBox *, KanaRowCount> m_rowBoxes{};
+    DrillAnswerPad *m_pad = nullptr;
 };

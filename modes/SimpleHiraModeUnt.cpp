@@ -10,9 +10,9 @@ constexpr DrillTwin HiraTwin{
     .name = "SimpleHiraModeFrm",
     .outerSize = {375, 387},
     .position = {289, 122},
-    .title = {"RxLabel1", "Hiragana", {53, 4, 67, 16}},
+    .title = {.name = "RxLabel1", .text = QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Hiragana"), .geometry = {53, 4, 67, 16}, .pixelSize = UiFont::Large, .shadow = true},
     .panelName = "Panel1",
-    .panelCaption = "Click Start to Begin",
+    .panelCaption = QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Click Start to Begin"),
     .pictureName = "IraImg",
     .pictureGeometry = {9, 9, 136, 120},
     .script = KanaPictureSet::Script::Hiragana,
@@ -36,5 +36,10 @@ DrillState &SimpleHiraModeState()
 
 TSimpleHiraModeFrm::TSimpleHiraModeFrm(QWidget *parent)
     : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), parent)
+{
+}
+
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, kana, what, parent)
 {
 }

@@ -12,6 +12,9 @@ class TSimpleHiraModeFrm : public TSimpleDrillFrm
 
 public:
     explicit TSimpleHiraModeFrm(QWidget *parent = nullptr);
+    // A drill of exactly these kana, with a run of its own; `what` names
+    // them in its title.
+    TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, QWidget *parent = nullptr);
 };
 
 // The hiragana drill's pool, counters, target and clock: one for the whole

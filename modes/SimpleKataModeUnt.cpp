@@ -10,9 +10,9 @@ constexpr DrillTwin KataTwin{
     .name = "SimpleKataModeFrm",
     .outerSize = {375, 386},
     .position = {360, 176},
-    .title = {"RxLabel2", "Katakana", {50, 4, 68, 16}},
+    .title = {.name = "RxLabel2", .text = QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Katakana"), .geometry = {50, 4, 68, 16}, .pixelSize = UiFont::Large, .shadow = true},
     .panelName = "Panel2",
-    .panelCaption = "Click Start to begin",
+    .panelCaption = QT_TRANSLATE_NOOP("TSimpleDrillFrm", "Click Start to begin"),
     .pictureName = "KataImg",
     .pictureGeometry = {10, 9, 135, 120},
     .script = KanaPictureSet::Script::Katakana,
@@ -36,5 +36,10 @@ DrillState &SimpleKataModeState()
 
 TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
     : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), parent)
+{
+}
+
+TSimpleKataModeFrm::TSimpleKataModeFrm(const QList<int> &kana, const QString &what, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, kana, what, parent)
 {
 }

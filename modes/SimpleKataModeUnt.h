@@ -12,6 +12,9 @@ class TSimpleKataModeFrm : public TSimpleDrillFrm
 
 public:
     explicit TSimpleKataModeFrm(QWidget *parent = nullptr);
+    // A drill of exactly these kana, with a run of its own; `what` names
+    // them in its title.
+    TSimpleKataModeFrm(const QList<int> &kana, const QString &what, QWidget *parent = nullptr);
 };
 
 // The katakana drill's pool, counters, target and clock: one for the whole

@@ -3,66 +3,32 @@
 
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaSounds.h"
+#include "kana/TableGrid.h"
 
 #include <algorithm>
 
 namespace {
 
-// The gojuon tables: the title's band, then the grid with a margin on the
-// left, the right and below it.  The katakana table is a pixel shorter.
-constexpr int GojuonWidth = 443;
-constexpr int HiraganaHeight = 292;
-constexpr int KatakanaHeight = 291;
-constexpr int GojuonTitle = 34;
-constexpr int GojuonSide = 4;
-constexpr int GojuonColumns = 5;
-
-// The dakuon table: rows ga, za and da in the left block, ba and pa in the
-// right one, each cell with a white pixel around its frame.
-constexpr int DakuonWidth = 343;
-constexpr int DakuonHeight = 220;
-constexpr int DakuonTitle = 34;
-constexpr int DakuonMargin = 6;
-constexpr int DakuonBlockGap = 9;
-constexpr int DakuonLeftRows = 3;
+using namespace TableGrid;
 
 QList<TableCell> gojuonCells(int height)
 {
-    // The lines sit on whole pixels, the spare pixels spread over the rows
-    // and columns as the grid was drawn.
-    const int left = GojuonSide, right = GojuonWidth - GojuonSide - 1;
-    const int top = GojuonTitle, bottom = height - GojuonSide - 1;
-    const auto columnX = [&](int c) { return left + (right - left) * c / GojuonColumns; };
-    const auto rowY = [&](int r) { return top + (bottom - top) * r / KanaRowCount; };
-
+    const GojuonLines lines = gojuonLines(height);
     QList<TableCell> cells;
     cells.reserve(KanaCount);
-    for (int i = 0; i < KanaCount; ++i) {
-        const KanaEntry &entry = KanaEntries[size_t(i)];
-        // Inside the lines: the line pixels themselves are the grid's.
-        const QRect rect(QPoint(columnX(entry.column) + 1, rowY(entry.row) + 1),
-                         QPoint(columnX(entry.column + 1) - 1, rowY(entry.row + 1) - 1));
-        cells.append({rect, kanaClip(i + 1)});
-    }
+    // Inside the lines: the line pixels themselves are the grid's.
+    for (int i = 0; i < KanaCount; ++i)
+        cells.append({gojuonCell(lines, i).adjusted(1, 1, -1, -1), kanaClip(i)});
     return cells;
 }
 
 QList<TableCell> dakuonCells()
 {
-    const int columnWidth = (DakuonWidth - 2 * DakuonMargin - DakuonBlockGap) / (2 * DakuonColumnCount);
-    const int rightStart = DakuonWidth - DakuonMargin - DakuonColumnCount * columnWidth;
-    const int rowHeight = (DakuonHeight - DakuonTitle - DakuonMargin) / DakuonLeftRows;
-
     QList<TableCell> cells;
     cells.reserve(DakuonRowCount * DakuonColumnCount);
     for (int r = 0; r < DakuonRowCount; ++r) {
-        const bool left = r < DakuonLeftRows;
-        const int x0 = left ? DakuonMargin : rightStart;
-        const int y = DakuonTitle + (left ? r : r - DakuonLeftRows) * rowHeight;
-        for (int c = 0; c < DakuonColumnCount; ++c) {
-            const QRect cell(x0 + c * columnWidth, y, columnWidth, rowHeight);
-            cells.append({cell.adjusted(1, 1, -1, -1), dakuonClip(r, c)});
-        }
+        for (int c = 0; c < DakuonColumnCount; ++c)
+            cells.append({dakuonCell(r, c).adjusted(1, 1, -1, -1), dakuonClip(r, c)});
     }
     return cells;
 }

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringView>
 
-// Where each kana lies on the reference-table pictures (the artwork tool's
-// tools/artwork/GojuonTables.cpp and DakuonTable.cpp draw them so), in the
-// picture's own pixels at 100 %: what a click on a table says.
+// Where each kana lies on the reference-table pictures (kana/TableGrid.h,
+// whose grids the artwork tool draws), in the picture's own pixels at
+// 100 %: what a click on a table says.
 //
 // A gojuon table is a grid of five columns and eleven rows under its title,
 // with a dotted line between the cells; a kana's cell is what lies between

@@ -41,13 +41,16 @@ public:
 
     struct Card
     {
-        int number = 0;   // catalogue entry, 1 to 46
+        int number = 0;   // catalogue entry, 1 to 46; 0 before the first card
         int playTime = 1; // q, in seconds
         Clock::TimePoint start{};
 
         // The gauge runs from 1 to q * 10, so it shows 0 % at the start
         // and is full one step before the reveal.
         int gaugeMaximum() const { return playTime * GaugeStepsPerSecond; }
+        // The catalogue index (0 to 45) the pictures, romaji and clips are
+        // looked up by.
+        int index() const { return number - 1; }
         Clock::TimePoint revealAt() const { return start + playTime * GaugeStepsPerSecond * GaugeStep; }
         Clock::TimePoint endsAt() const { return revealAt() + RevealHold; }
     };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -45,7 +46,7 @@ void DrillRecord::clear()
 
 void DrillRecord::kanaShown(int kana, Clock::TimePoint at)
 {
-    m_shown = Shown{kana, at, false};
+    m_shown = Shown{kana, at, false, m_byEar};
 }
 
 bool DrillRecord::hintTaken()
@@ -62,7 +63,7 @@ void DrillRecord::answered(const QString &given, bool right, Clock::TimePoint at
 {
     if (!m_shown)
         return;
-    m_answers.append({m_shown->kana, given, right, m_shown->hinted, at - m_shown->at});
+    m_answers.append({m_shown->kana, given, right, m_shown->hinted, at - m_shown->at, m_shown->byEar});
     Q_EMIT changed();
 }
 
@@ -71,17 +72,23 @@ int DrillRecord::rightCount() const
     return int(std::count_if(m_answers.cbegin(), m_answers.cend(), [](const Answer &a) { return a.right; }));
 }
 
+int DrillRecord::byEarCount() const
+{
+    return int(std::count_if(m_answers.cbegin(), m_answers.cend(), [](const Answer &a) { return a.byEar; }));
+}
+
 QList<DrillRecord::Miss> DrillRecord::misses() const
 {
     QList<Miss> misses;
-    std::map<int, qsizetype> where;
-    std::map<std::pair<int, QString>, qsizetype> whereGiven;
+    std::map<std::pair<int, bool>, qsizetype> where;
+    std::map<std::tuple<int, bool, QString>, qsizetype> whereGiven;
     for (const Answer &answer : m_answers) {
         if (answer.right)
             continue;
-        Miss &miss = entryFor(misses, where, answer.kana, Miss{answer.kana, 0, {}});
+        Miss &miss = entryFor(misses, where, std::pair(answer.kana, answer.byEar), Miss{answer.kana, 0, {}, answer.byEar});
         ++miss.times;
-        ++entryFor(miss.instead, whereGiven, std::pair(answer.kana, answer.given), Given{answer.given, 0}).times;
+        ++entryFor(miss.instead, whereGiven, std::tuple(answer.kana, answer.byEar, answer.given), Given{answer.given, 0})
+                  .times;
     }
     for (Miss &miss : misses)
         mostFirst(miss.instead, [](const Given &g) { return g.times; });

@@ -29,6 +29,7 @@ public:
         bool right = false;
         bool hinted = false;  // a hint was taken for this kana before the answer
         Clock::Duration time{}; // from the kana's appearance to the answer
+        bool byEar = false;   // the kana was heard, not shown
 
         friend bool operator==(const Answer &, const Answer &) = default;
     };
@@ -48,6 +49,7 @@ public:
         int kana = 0;
         int times = 0;
         QList<Given> instead; // most frequent first
+        bool byEar = false;   // heard, not shown: misses by ear count apart
 
         friend bool operator==(const Miss &, const Miss &) = default;
     };
@@ -82,8 +84,12 @@ public:
 
     explicit DrillRecord(QObject *parent = nullptr);
 
-    // Start: forgets every answer and hint.
+    // Start: forgets every answer and hint.  Whether kana are heard stays.
     void clear();
+    // Whether the kana shown from now on are heard rather than read (the
+    // drill's listening mode); off until set.
+    void setByEar(bool on) { m_byEar = on; }
+    bool isByEar() const { return m_byEar; }
     // A kana comes on display at the given moment: answers to it are timed
     // from there, and it may be hinted once.
     void kanaShown(int kana, Clock::TimePoint at);
@@ -99,9 +105,12 @@ public:
     bool isEmpty() const { return m_answers.isEmpty() && m_hints.isEmpty(); }
     int rightCount() const;
     int wrongCount() const { return int(m_answers.size()) - rightCount(); }
+    // The answers given to a kana heard.
+    int byEarCount() const;
 
     // The kana answered wrongly, the most missed first; ties in the order
-    // of their first miss.
+    // of their first miss.  A kana missed both heard and read has a miss of
+    // each kind.
     QList<Miss> misses() const;
     // Each kana shown with each caption wrongly answered for it, the most
     // frequent pair first; ties in the order they first happened.
@@ -122,9 +131,11 @@ private:
         int kana = 0;
         Clock::TimePoint at{};
         bool hinted = false;
+        bool byEar = false;
     };
 
     QList<Answer> m_answers;
     QList<int> m_hints; // the kana of each hinted appearance, in order
     std::optional<Shown> m_shown;
+    bool m_byEar = false;
 };

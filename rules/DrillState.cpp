@@ -3,6 +3,7 @@
 
 #include "rules/KanaRandom.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 
 #include <algorithm>
@@ -16,6 +17,15 @@ DrillState::DrillState(const RomajiTable &answers, const Clock &clock)
 void DrillState::BuildPool(KanaRowSet ticked)
 {
     m_pool = answerPool(*m_answers, ticked);
+}
+
+void DrillState::BuildPool(const QList<int> &kana)
+{
+    m_pool.clear();
+    for (int i = 0; i < KanaCount; ++i) {
+        if (kana.contains(i))
+            m_pool.append(romajiText(*m_answers, i));
+    }
 }
 
 void DrillState::reset()
@@ -86,11 +96,6 @@ bool DrillState::takeHint()
     return true;
 }
 
-QString DrillState::buttonName(int i)
-{
-    return QStringLiteral("RxSpeedButton") + QString::number(i + 1);
-}
-
 Clock::Duration DrillState::elapsed() const
 {
     if (!m_startedAt)
@@ -105,6 +110,7 @@ QString DrillState::elapsedText(Clock::Duration elapsed)
     const auto twoDigits = [](long long value) {
         return QString::number(value).rightJustified(2, QLatin1Char('0'));
     };
-    return QStringLiteral("Elapsed Time: %1:%2:%3")
+    //: The drill's clock: hours, minutes and seconds it has run.
+    return QCoreApplication::translate("DrillState", "Elapsed Time: %1:%2:%3")
             .arg(twoDigits(total / 3600), twoDigits(total / 60 % 60), twoDigits(total % 60));
 }

@@ -36,6 +36,9 @@ public:
 
     // The pool: the romaji of the ticked rows, in catalogue order.
     void BuildPool(KanaRowSet ticked);
+    // A pool of exactly these kana (catalogue indices, 0 to 45), in
+    // catalogue order, each once; indices outside the catalogue are left out.
+    void BuildPool(const QList<int> &kana);
     const QStringList &AnswerPool() const { return m_pool; }
     int PoolCount() const { return int(m_pool.size()); }
 
@@ -79,12 +82,9 @@ public:
 
     // Every answer and hint since Start, as the review shows them.
     const DrillRecord &record() const { return m_record; }
-
-    // The component name of the answer button of catalogue index i,
-    // "RxSpeedButton" followed by the entry number i + 1.
-    static QString buttonName(int i);
-    // The name of the button that answers the kana on display.
-    QString hintTargetName() const { return buttonName(m_targetIdx); }
+    // Whether the kana drawn from now on are heard rather than read, for
+    // the record.
+    void setByEar(bool on) { m_record.setByEar(on); }
 
     int RightCount() const { return m_rightCount; }
     int WrongCount() const { return m_wrongCount; }

@@ -6,6 +6,7 @@
 #include "ui/SpeakingPicture.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -53,7 +54,8 @@ TTabShow::TTabShow(QWidget *parent)
     : TFormWallPapered(parent)
 {
     setObjectName(QStringLiteral("TabShow"));
-    setWindowTitle(tr("Visualizzazione Tabelle"));
+    // A name of the program's own, the same in every language.
+    setWindowTitle(QStringLiteral("Visualizzazione Tabelle"));
     setFont(UiFont::font());
     resize(LaidOutSize);
     // No wallpaper of its own: the table picture arrives through forPicture.
@@ -90,6 +92,10 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
         return nullptr;
     }
     window->speakCells(TableCells::of(bitmapName));
+    // The gojuon tables' kana can be written; the voiced ones have no
+    // strokes of their own here.
+    if (bitmapName.compare(u"Dakuon", Qt::CaseInsensitive) != 0)
+        window->writeCells(TableCells::of(bitmapName), bitmapName.compare(u"KataTab", Qt::CaseInsensitive) == 0);
     centreOnScreen(window.get());
     return window.release();
 }
@@ -106,7 +112,18 @@ void TTabShow::speakCells(const QList<TableCell> &cells)
             [cells, tile](QPoint pos) {
                 return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
             },
-            tr("Click a kana to hear it"), SpeakingPicture::Pointer::OverKana);
+            tr("Click a kana to hear it"));
+}
+
+void TTabShow::writeCells(const QList<TableCell> &cells, bool katakana)
+{
+    const QSize tile = WallPaper().deviceIndependentSize().toSize();
+    if (cells.isEmpty() || tile.isEmpty())
+        return;
+    addWriteIt(this, this, [cells, tile, katakana](QPoint pos) {
+        return kanaOfClip(TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height())),
+                          katakana);
+    });
 }
 
 TTabShow::PictureLoader TTabShow::setPictureLoader(PictureLoader loader)

@@ -40,4 +40,6 @@ public:
 private:
     // Makes a click on each cell say its kana.
     void speakCells(const QList<TableCell> &cells);
+    // "Write it" on each kana of a gojuon table.
+    void writeCells(const QList<TableCell> &cells, bool katakana);
 };

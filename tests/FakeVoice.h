@@ -19,7 +19,13 @@ public:
     QStringList played;
 
     bool isAvailable() const override { return available; }
-    void play(const QString &clip) override { played.append(clip); }
+    // Like a real player, it plays nothing while there is no device.
+    bool play(const QString &clip) override
+    {
+        if (available)
+            played.append(clip);
+        return available;
+    }
     void stop() override {}
 };
 

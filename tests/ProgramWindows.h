@@ -11,6 +11,7 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "tables/TabShowUnt.h"
+#include "writing/WritingFrm.h"
 
 #include <QMetaType>
 #include <QPointer>
@@ -26,6 +27,7 @@ enum class Window {
     HiraganaTable,
     KatakanaTable,
     DakuonTable,
+    Writing,
 };
 Q_DECLARE_METATYPE(Window)
 
@@ -50,6 +52,8 @@ inline QWidget *createWindow(Window window)
         return TTabShow::forPicture(nullptr, u"KataTab");
     case Window::DakuonTable:
         return TTabShow::forPicture(nullptr, u"Dakuon");
+    case Window::Writing:
+        return new TWritingFrm(u'あ');
     }
     return nullptr;
 }

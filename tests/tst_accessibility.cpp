@@ -7,6 +7,7 @@
 
 #include "app/Startup.h"
 #include "kana/GenLibsUnt.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/SimpleDrillFrm.h"
 #include "rules/DrillState.h"
@@ -248,6 +249,7 @@ void TestAccessibility::everyControlIsNamed_data()
     QTest::newRow("hiragana table") << Window::HiraganaTable << "Hiragana table" << QAccessible::Dialog;
     QTest::newRow("katakana table") << Window::KatakanaTable << "Katakana table" << QAccessible::Dialog;
     QTest::newRow("dakuon table") << Window::DakuonTable << "Dakuon table" << QAccessible::Dialog;
+    QTest::newRow("Writing") << Window::Writing << "Write the Kana" << QAccessible::Dialog;
 }
 
 void TestAccessibility::everyControlIsNamed()
@@ -353,7 +355,9 @@ void TestAccessibility::tablesMenu()
     QStringList items;
     for (int i = 0; i < menu->childCount(); ++i)
         items.append(menu->child(i)->text(QAccessible::Name));
-    QCOMPARE(items, QStringList({"Hiragana", "Katakana", "Dakuon", "Handakuon"}));
+    // The Writing window's items stand below a separator, which has no name.
+    QCOMPARE(items, QStringList({"Hiragana", "Katakana", "Dakuon", "Handakuon", "", "Write Hiragana",
+                                 "Write Katakana"}));
     // There is no semi-voiced table yet; the reader hears it greyed too.
     QVERIFY(menu->child(3)->state().disabled);
     QVERIFY(!menu->child(0)->state().disabled);
@@ -495,7 +499,7 @@ void TestAccessibility::drillPictureAndCounters()
     told.clear();
     press(findByName(root, QAccessible::Button, QStringLiteral("Read the Right Result")));
     QTRY_COMPARE(nameOf(hintCounter), QStringLiteral("Hint: 1"));
-    QTRY_COMPARE(right->text(QAccessible::Description), TSimpleDrillFrm::hintDescription());
+    QTRY_COMPARE(right->text(QAccessible::Description), DrillAnswerPad::hintDescription());
     QVERIFY(readerWasTold(right->object(), QAccessible::DescriptionChanged));
 
     told.clear();
@@ -578,7 +582,7 @@ void TestAccessibility::drillTyping()
     QStringList described;
     for (QAccessibleInterface *iface : descendants(root)) {
         if (iface->role() == QAccessible::Button
-            && iface->text(QAccessible::Description) == TSimpleDrillFrm::matchDescription())
+            && iface->text(QAccessible::Description) == DrillAnswerPad::matchDescription())
             described.append(iface->text(QAccessible::Name));
     }
     described.sort();

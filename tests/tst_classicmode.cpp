@@ -643,14 +643,14 @@ void TestClassicMode::picturesSayTheCard()
     seedForCard(12);
     f.firstCard();
     clickBoth();
-    QCOMPARE(voice.player.played, QStringList(2, kanaClip(12)));
+    QCOMPARE(voice.player.played, QStringList(2, kanaClip(11)));
     // Its script unticked, a picture still says the card: the learner asks.
     f.get<QCheckBox>("ChkHira")->setChecked(false);
     seedForCard(6);
     f.fireAt(4000);
     QCOMPARE(f.window->card().number, 6);
     QTest::mouseClick(f.iraImg(), Qt::LeftButton);
-    QCOMPARE(voice.player.played.last(), kanaClip(6));
+    QCOMPARE(voice.player.played.last(), kanaClip(5));
 
     // Stopped, the pictures are blank again.
     f.click("BStop");
@@ -679,7 +679,7 @@ void TestClassicMode::eachKanaIsSaidAtTheReveal()
     f.fireAt(1500);
     QVERIFY(voice.player.played.isEmpty());
     f.fireAt(2000);
-    QCOMPARE(voice.player.played, eachKana ? QStringList{kanaClip(46)} : QStringList());
+    QCOMPARE(voice.player.played, eachKana ? QStringList{kanaClip(45)} : QStringList());
     f.fireAt(4000);
     QCOMPARE(voice.player.played.size(), eachKana ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 // contrast of at least 4.5 : 1 to the face drawn behind them.
 #include "Qt6ctSchemes.h"
 #include "app/AboutUnt.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
@@ -115,7 +116,7 @@ std::unique_ptr<QWidget> drill(bool hinted)
     drill->findChild<QPushButton *>(QStringLiteral("Reset"))->click();
     if (hinted) {
         const int shown = SimpleHiraModeState().TargetIdx();
-        drill->findChild<QAbstractButton *>(DrillState::buttonName((shown + 1) % KanaCount))->click();
+        drill->findChild<QAbstractButton *>(DrillAnswerPad::buttonName((shown + 1) % KanaCount))->click();
         drill->findChild<QPushButton *>(QStringLiteral("TakeHint"))->click();
     }
     return drill;
@@ -170,8 +171,8 @@ const Element Elements[] = {
     {"answer caption", hintedDrill,
      [](QWidget *window) {
          // One that is not marked.
-         const QString hinted = SimpleHiraModeState().hintTargetName();
-         const QString other = DrillState::buttonName(hinted == DrillState::buttonName(0) ? 1 : 0);
+         const int hinted = SimpleHiraModeState().TargetIdx();
+         const QString other = DrillAnswerPad::buttonName(hinted == 0 ? 1 : 0);
          return byBlanking(window, window->findChild<FlatButton *>(other));
      }},
     {"hint mark", hintedDrill,

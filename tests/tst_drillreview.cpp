@@ -4,6 +4,7 @@
 // answers, and following the run while it is open.
 #include "ProgramWindows.h"
 
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
@@ -54,7 +55,7 @@ public:
     }
     void click(QWidget *widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
     void click(const char *name) const { click(child(QLatin1StringView(name))); }
-    void answer(int kana) const { click(child<FlatButton>(DrillState::buttonName(kana))); }
+    void answer(int kana) const { click(child<FlatButton>(DrillAnswerPad::buttonName(kana))); }
     void takeHint() const
     {
         // The katakana hint says "si" in a box of its own first.

@@ -81,8 +81,8 @@ private Q_SLOTS:
     void dueFirstDrawsByWeight_data();
     void dueFirstDrawsByWeight();
 
-    void everyEntryIsAnsweredAndHintedByItsOwnButton_data();
-    void everyEntryIsAnsweredAndHintedByItsOwnButton();
+    void everyEntryIsAnsweredByItsOwnRomaji_data();
+    void everyEntryIsAnsweredByItsOwnRomaji();
     void answersCount_data();
     void answersCount();
     void hintsCount();
@@ -254,26 +254,22 @@ void TestDrillState::drawsAreEvenlySpread()
         QVERIFY2(qAbs(count - PerEntry) < PerEntry / 10, qPrintable(QStringLiteral("%1 drawn %2 times").arg(All.at(i)).arg(count)));
 }
 
-void TestDrillState::everyEntryIsAnsweredAndHintedByItsOwnButton_data()
+void TestDrillState::everyEntryIsAnsweredByItsOwnRomaji_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("button");
 
     for (int i = 0; i < All.size(); ++i)
-        QTest::newRow(qPrintable(All.at(i))) << i << QStringLiteral("RxSpeedButton%1").arg(i + 1);
+        QTest::newRow(qPrintable(All.at(i))) << i;
 }
 
-void TestDrillState::everyEntryIsAnsweredAndHintedByItsOwnButton()
+void TestDrillState::everyEntryIsAnsweredByItsOwnRomaji()
 {
     QFETCH(int, index);
-    QFETCH(QString, button);
 
     DrillState state(KataRomaji);
     state.BuildPool(tick({rowOf(index)}));
     QVERIFY(drawUntil(state, index));
 
-    QCOMPARE(state.hintTargetName(), button);
-    QCOMPARE(DrillState::buttonName(index), button);
     for (int other = 0; other < All.size(); ++other)
         QCOMPARE(state.IsRightAnswer(All.at(other)), other == index);
     // The catalogue's own spelling of wo is not a drill answer.

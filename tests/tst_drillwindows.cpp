@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeVoice.h"
 #include "kana/KanaSounds.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "pictures/KanaPictures.h"
@@ -175,7 +176,7 @@ public:
     {
         return m_window->findChild<T *>(name);
     }
-    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillState::buttonName(i)); }
+    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillAnswerPad::buttonName(i)); }
     QCheckBox *rowBox(int r) const { return child<QCheckBox>(QStringLiteral("CB%1").arg(r)); }
     QLabel *counter(const char *name) const { return child<QLabel>(QLatin1String(name)); }
     QString timeText() const { return child<QLabel>(QStringLiteral("TimeLabel"))->text(); }
@@ -617,7 +618,10 @@ void TestDrillWindows::tabOrder_data()
     for (int r = 0; r < 11; ++r)
         boxes.append(QStringLiteral("CB%1").arg(r));
     QTest::newRow("hiragana") << Twin::Hiragana << QStringList{"Reset", "Exit"} + boxes + QStringList{"TakeHint"};
-    QTest::newRow("katakana") << Twin::Katakana << boxes + QStringList{"Reset", "Exit", "TakeHint"};
+    // The katakana drill's order begins with the row boxes, but its focus
+    // starts on Start as the hiragana drill's does: the walk from the focus
+    // comes round to the boxes after the hint.
+    QTest::newRow("katakana") << Twin::Katakana << QStringList{"Reset", "Exit", "TakeHint"} + boxes;
 }
 
 void TestDrillWindows::tabOrder()
@@ -1109,7 +1113,7 @@ void TestDrillWindows::listeningIsTheHint_data()
 {
     QTest::addColumn<Twin>("twin");
     // Steps: a click on the picture, its key, the hint button, a wrong and
-    // a right answer.
+    // a right answer; the sound going (mute) and coming back (sound).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("hints");
     for (Twin twin : Twins) {
@@ -1125,6 +1129,9 @@ void TestDrillWindows::listeningIsTheHint_data()
         row("before and after a wrong answer", "click wrong key", 1);
         row("each of two kana", "click right click", 2);
         row("the next kana only", "right key", 1);
+        // Nothing heard costs nothing.
+        row("with no sound", "mute click key", 0);
+        row("once the sound is back", "mute click sound key", 1);
     }
 }
 
@@ -1142,12 +1149,15 @@ void TestDrillWindows::listeningIsTheHint()
     QStringList heard;
     for (const QString &step : steps.split(u' ')) {
         const int shown = drill.state().TargetIdx();
-        if (step == u"click") {
-            QTest::mouseClick(drill.picture(), Qt::LeftButton);
-            heard.append(kanaClip(shown + 1));
-        } else if (step == u"key") {
-            QTest::keyClick(drill.window(), Qt::Key_F3);
-            heard.append(kanaClip(shown + 1));
+        if (step == u"click" || step == u"key") {
+            if (step == u"click")
+                QTest::mouseClick(drill.picture(), Qt::LeftButton);
+            else
+                QTest::keyClick(drill.window(), Qt::Key_F3);
+            if (voice.player.available)
+                heard.append(kanaClip(shown));
+        } else if (step == u"mute" || step == u"sound") {
+            voice.player.available = step == u"sound";
         } else if (step == u"hint") {
             drill.click(drill.hint());
         } else if (step == u"wrong") {
@@ -1215,7 +1225,7 @@ void TestDrillWindows::eachKanaIsSaidWhenAnsweredRight()
         QCOMPARE(voice.player.played, said);
         drill.clickTarget();
         if (eachKana)
-            said.append(kanaClip(shown + 1));
+            said.append(kanaClip(shown));
         QCOMPARE(voice.player.played, said);
     }
     QCOMPARE(drill.counter("Hint")->text(), QStringLiteral("Hint: 0"));

@@ -104,19 +104,19 @@ private Q_SLOTS:
 
 void TestKanaSounds::catalogue_data()
 {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("i");
     QTest::addColumn<QString>("clip");
-    for (int n = 1; n <= KanaCount; ++n) {
-        const char *name = CatalogueClips[n - 1];
-        QTest::addRow("%d %s", n, name) << n << QStringLiteral(":/sounds/%1.wav").arg(QLatin1StringView(name));
+    for (int i = 0; i < KanaCount; ++i) {
+        const char *name = CatalogueClips[i];
+        QTest::addRow("%d %s", i, name) << i << QStringLiteral(":/sounds/%1.wav").arg(QLatin1StringView(name));
     }
 }
 
 void TestKanaSounds::catalogue()
 {
-    QFETCH(int, n);
+    QFETCH(int, i);
     QFETCH(QString, clip);
-    QCOMPARE(kanaClip(n), clip);
+    QCOMPARE(kanaClip(i), clip);
     QVERIFY2(QFile::exists(clip), qPrintable(clip + QStringLiteral(" is not compiled in")));
 }
 
@@ -152,21 +152,21 @@ void TestKanaSounds::dakuonCells()
 
 void TestKanaSounds::outsideGivesNoClip_data()
 {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("i");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
-    QTest::newRow("before the first") << 0 << -1 << 0;
-    QTest::newRow("after the last") << KanaCount + 1 << DakuonRowCount << 0;
+    QTest::newRow("before the first") << -1 << -1 << 0;
+    QTest::newRow("after the last") << KanaCount << DakuonRowCount << 0;
     QTest::newRow("past the columns") << -46 << 0 << DakuonColumnCount;
     QTest::newRow("left of the columns") << 1000 << 0 << -1;
 }
 
 void TestKanaSounds::outsideGivesNoClip()
 {
-    QFETCH(int, n);
+    QFETCH(int, i);
     QFETCH(int, row);
     QFETCH(int, column);
-    QVERIFY(kanaClip(n).isEmpty());
+    QVERIFY(kanaClip(i).isEmpty());
     QVERIFY(dakuonClip(row, column).isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "FakeVoice.h"
 #include "app/MainUnit.h"
 #include "kana/KanaSounds.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
@@ -9,6 +10,7 @@
 #include "modes/SimpleKataModeUnt.h"
 #include "rules/CardSchedule.h"
 #include "rules/DrillState.h"
+#include "rules/HeldKeys.h"
 #include "rules/KanaRandom.h"
 #include "ui/FlatButton.h"
 #include "ui/Look.h"
@@ -99,7 +101,7 @@ public:
     }
     QPushButton *start() const { return child<QPushButton>(QStringLiteral("Reset")); }
     QPushButton *hint() const { return child<QPushButton>(QStringLiteral("TakeHint")); }
-    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillState::buttonName(i)); }
+    FlatButton *answerButton(int i) const { return child<FlatButton>(DrillAnswerPad::buttonName(i)); }
     FlatButton *targetButton() const { return answerButton(state().TargetIdx()); }
     QString target() const { return romajiText(state().answers(), state().TargetIdx()); }
 
@@ -170,6 +172,7 @@ private Q_SLOTS:
     void mainWindowFocusMark();
     void mainWindowActivates_data();
     void mainWindowActivates();
+    void windowOpenedByKeyShowsItsFocus_data();
     void windowOpenedByKeyShowsItsFocus();
     void tablesMenuFromKeys();
     void clicksMoveNoFocus();
@@ -290,8 +293,18 @@ void TestKeyboard::mainWindowActivates()
 
 // A window opened by a key shows at once where its focus is, as after a
 // Tab; opened by the mouse, it shows no mark.
+void TestKeyboard::windowOpenedByKeyShowsItsFocus_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("hiragana") << QStringLiteral("BSimphira");
+    QTest::newRow("katakana") << QStringLiteral("BSimpkara");
+}
+
+// Both drills open with the focus on Start, whose tab order differs: the
+// Space that starts a run in one starts it in the other too.
 void TestKeyboard::windowOpenedByKeyShowsItsFocus()
 {
+    QFETCH(QString, command);
     // The drill's Start holds the focus as it opens; its picture then.
     QImage start[2]; // opened by the mouse, by a key
     for (const bool byKey : {false, true}) {
@@ -306,11 +319,13 @@ void TestKeyboard::windowOpenedByKeyShowsItsFocus()
                 window->close();
             });
         });
-        auto *first = form.findChild<FlatButton *>(QStringLiteral("BSimphira"));
-        if (byKey)
+        auto *opener = form.findChild<FlatButton *>(command);
+        if (byKey) {
+            opener->setFocus();
             press(&form, Qt::Key_Space);
-        else
-            QTest::mouseClick(first, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(opener, Qt::LeftButton);
+        }
         QTRY_VERIFY(!shot.isNull());
     }
     QVERIFY2(start[true] != start[false],
@@ -571,19 +586,62 @@ void TestKeyboard::startAndHintKeys()
 
 // Holding a key sends its repeats: they answer nothing and refuse nothing,
 // however long the key is held.  A key refused is heard once, not once a
-// repeat.
+// repeat.  The repeats come as the window systems send them, each event in a
+// batch of its own as on a busy machine, where Qt cannot pair an X server's
+// release and press and marks neither as a repeat.
+namespace {
+
+struct KeyStroke
+{
+    bool press;
+    unsigned long timestamp;
+    bool flagged = false; // Qt's auto-repeat flag
+};
+using Strokes = QList<KeyStroke>;
+
+// A key held from 1000 ms, repeating from 1500 ms every 33 ms, let go at the
+// end.
+Strokes heldKey(bool releases, bool flagged)
+{
+    Strokes strokes{{true, 1000}};
+    unsigned long t = 1500;
+    for (int k = 0; k < 20; ++k, t += 33) {
+        if (releases)
+            strokes.append({false, t, flagged});
+        strokes.append({true, t, flagged});
+    }
+    strokes.append({false, t});
+    return strokes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(KeyStroke)
+
 void TestKeyboard::heldKeyAnswersOnce_data()
 {
     QTest::addColumn<char>("key");
+    QTest::addColumn<Strokes>("strokes");
     QTest::addColumn<int>("wrong");
     QTest::addColumn<int>("refused");
-    QTest::newRow("an answer") << 'a' << 1 << 0;
-    QTest::newRow("a refused letter") << 'x' << 0 << 1;
+    // X without detectable auto-repeat: a release and a press of one moment.
+    QTest::newRow("X server's pairs, unmarked") << 'a' << heldKey(true, false) << 1 << 0;
+    QTest::newRow("X server's pairs, refused") << 'x' << heldKey(true, false) << 0 << 1;
+    QTest::newRow("X server's pairs, marked by Qt") << 'a' << heldKey(true, true) << 1 << 0;
+    // XKB's detectable auto-repeat and Wayland: presses only.
+    QTest::newRow("presses only") << 'a' << heldKey(false, false) << 1 << 0;
+    QTest::newRow("presses only, refused") << 'x' << heldKey(false, false) << 0 << 1;
+    // Two quick strokes of one key are two answers, and a key let go in
+    // another window is no longer held when it comes back.
+    QTest::newRow("two strokes") << 'a' << Strokes{{true, 1000}, {false, 1080}, {true, 1130}, {false, 1200}} << 2 << 0;
+    QTest::newRow("release unseen")
+            << 'a' << Strokes{{true, 1000}, {true, 1000 + HeldKeys::ForgottenAfterMs + 1}} << 2 << 0;
 }
 
 void TestKeyboard::heldKeyAnswersOnce()
 {
     QFETCH(char, key);
+    QFETCH(Strokes, strokes);
     QFETCH(int, wrong);
     QFETCH(int, refused);
 
@@ -593,14 +651,14 @@ void TestKeyboard::heldKeyAnswersOnce()
     QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
     const BeepCounter beeper;
     QWidget *focus = drill.window()->focusWidget();
-    const auto send = [&](bool repeat) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (key - 'a'), Qt::NoModifier, QString(QLatin1Char(key)),
-                        repeat);
-        QApplication::sendEvent(focus ? focus : drill.window(), &press);
-    };
-    send(false);
-    for (int k = 0; k < 20; ++k)
-        send(true);
+    constexpr quint32 ScanCode = 38; // any key's, the same throughout
+    for (const KeyStroke &stroke : strokes) {
+        QKeyEvent event(stroke.press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_A + (key - 'a'),
+                        Qt::NoModifier, ScanCode, 0, 0, QString(QLatin1Char(key)), stroke.flagged);
+        event.setTimestamp(stroke.timestamp);
+        QApplication::sendEvent(focus ? focus : drill.window(), &event);
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(drill.state().WrongCount(), wrong);
     QCOMPARE(drill.state().RightCount(), 0);
     QCOMPARE(refusals.count(), refused);
@@ -636,7 +694,7 @@ void TestKeyboard::hintMarkNeedsNoColour()
 
     drill.hint()->click();
     QCOMPARE(target->textColor(), Look::captions().mark);
-    QCOMPARE(target->accessibleDescription(), TSimpleDrillFrm::hintDescription());
+    QCOMPARE(target->accessibleDescription(), DrillAnswerPad::hintDescription());
     // Seen without colour, the hinted button still differs from the others.
     target->setTextColor(black);
     QVERIFY(looksChanged(target, plain));
@@ -653,8 +711,9 @@ void TestKeyboard::hintMarkNeedsNoColour()
 
 // The review's key opens it from whichever control has the focus, in the
 // middle of a typed answer too, which it neither gives nor forgets.  The
-// review then takes the keyboard: its entries scroll, Tab reaches Close and
-// Return closes it.
+// review then has the keyboard for its own keys: its entries scroll, Tab
+// reaches Close and Return closes it; the letters typed in it still answer
+// in the drill.
 void TestKeyboard::reviewKey()
 {
     Drill drill;
@@ -671,6 +730,10 @@ void TestKeyboard::reviewKey()
     QCOMPARE(drill.state().RightCount() + drill.state().WrongCount(), 0);
     QTRY_COMPARE(QApplication::activeWindow(), review);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Entries"));
+    type(review, QStringLiteral("a"));
+    QCOMPARE(drill.state().RightCount(), 1);
+    QCOMPARE(QApplication::activeWindow(), review);
+    QCOMPARE(refusals.size(), 0);
     press(review, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Close"));
     press(review, Qt::Key_Backtab);
@@ -704,7 +767,7 @@ void TestKeyboard::listenKey()
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier, QString(), repeat);
         QApplication::sendEvent(focus ? focus : drill.window(), &f3);
     }
-    QCOMPARE(voice.player.played, QStringList{kanaClip(6)});
+    QCOMPARE(voice.player.played, QStringList{kanaClip(5)});
     QCOMPARE(drill.window()->typedText(), QStringLiteral("k"));
     QCOMPARE(refusals.size(), 0);
     type(drill.window(), QStringLiteral("a"));

@@ -5,6 +5,7 @@
 // window must then look as one opened afresh under the new scheme.
 #include "ProgramWindows.h"
 #include "Qt6ctSchemes.h"
+#include "modes/DrillReviewFrm.h"
 #include "rules/Clock.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
@@ -37,6 +38,8 @@ struct WindowCase
 {
     const char *name;
     Window window;
+    // The drill's review rather than the drill itself.
+    bool review = false;
 };
 
 const WindowCase Windows[] = {
@@ -49,23 +52,52 @@ const WindowCase Windows[] = {
     {"hiragana table", Window::HiraganaTable},
     {"katakana table", Window::KatakanaTable},
     {"dakuon table", Window::DakuonTable},
+    {"hiragana review", Window::HiraganaDrill, true},
 };
 
 // A window as the test opens it, the drills with the same kana every time
 // (the hiragana drill with a hint taken) and a clock that stands still, so
-// that a window opened later looks like one opened before.
-std::unique_ptr<OpenedWindow> openWindow(Window window)
+// that a window opened later looks like one opened before.  A review comes
+// with a drill of its own, whose hint it shows.
+class TestWindow
 {
-    static ManualClock clock;
-    SimpleHiraModeState().setClock(clock);
-    SimpleKataModeState().setClock(clock);
-    KanaRandom::seed(7);
-    auto opened = std::make_unique<OpenedWindow>(window);
-    if (window == Window::HiraganaDrill && opened->exposed()) {
-        opened->get<QPushButton>("Reset")->click();
-        opened->get<QPushButton>("TakeHint")->click();
+public:
+    explicit TestWindow(const WindowCase &which)
+    {
+        static ManualClock clock;
+        SimpleHiraModeState().setClock(clock);
+        SimpleKataModeState().setClock(clock);
+        KanaRandom::seed(7);
+        m_opened = std::make_unique<OpenedWindow>(which.window);
+        m_shown = m_opened->widget();
+        if (which.window != Window::HiraganaDrill || !m_opened->exposed())
+            return;
+        m_opened->get<QPushButton>("Reset")->click();
+        m_opened->get<QPushButton>("TakeHint")->click();
+        if (!which.review)
+            return;
+        QTest::keyClick(m_opened->widget(), TDrillReviewFrm::Key.key());
+        m_shown = m_opened->widget()->findChild<TDrillReviewFrm *>();
+        m_exposed = m_shown && QTest::qWaitForWindowExposed(m_shown);
     }
-    return opened;
+
+    bool exposed() const { return m_opened->exposed() && m_exposed; }
+    QWidget *widget() const { return m_shown; }
+    template<class T>
+    T *get(const char *name) const
+    {
+        return m_shown->findChild<T *>(QLatin1StringView(name));
+    }
+
+private:
+    std::unique_ptr<OpenedWindow> m_opened;
+    QPointer<QWidget> m_shown;
+    bool m_exposed = true;
+};
+
+std::unique_ptr<TestWindow> openWindow(const WindowCase &which)
+{
+    return std::make_unique<TestWindow>(which);
 }
 
 // The window as drawn, with its spin boxes blotted out: the program colours
@@ -137,13 +169,13 @@ void TestLiveLook::everyOpenWindowFollowsTheScheme()
     desk.show();
     QVERIFY(QTest::qWaitForWindowExposed(&desk));
 
-    std::vector<std::unique_ptr<OpenedWindow>> open;
+    std::vector<std::unique_ptr<TestWindow>> open;
     for (const WindowCase &w : Windows) {
-        open.push_back(openWindow(w.window));
+        open.push_back(openWindow(w));
         QVERIFY2(open.back()->exposed(), w.name);
     }
     QVERIFY(toTheFront(&desk));
-    OpenedWindow &drill = *open[2];
+    TestWindow &drill = *open[2];
     const auto marked = [&drill] {
         QList<FlatButton *> red;
         for (FlatButton *button : drill.widget()->findChildren<FlatButton *>()) {
@@ -162,7 +194,7 @@ void TestLiveLook::everyOpenWindowFollowsTheScheme()
             const QString where = QStringLiteral("%1 under %2").arg(QLatin1String(which.name), QLatin1String(scheme));
             QImage fresh;
             {
-                const auto again = openWindow(which.window);
+                const auto again = openWindow(which);
                 QVERIFY2(again->exposed(), qPrintable(where));
                 QVERIFY(toTheFront(&desk));
                 // A drill's clock writes its first time at its first tick.

@@ -5,6 +5,7 @@
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -80,7 +81,7 @@ QWidget *openReview(TSimpleForm *main)
     auto *drill = new TSimpleHiraModeFrm(main);
     drill->show();
     const auto click = [drill](const QString &name) { drill->findChild<QAbstractButton *>(name)->click(); };
-    const auto answer = [&](int kana) { click(DrillState::buttonName(kana)); };
+    const auto answer = [&](int kana) { click(DrillAnswerPad::buttonName(kana)); };
     click(QStringLiteral("Reset"));
     const int shown = SimpleHiraModeState().TargetIdx();
     answer((shown + 1) % KanaCount);

@@ -95,6 +95,8 @@ void work(QWidget *window)
         click(child<FlatButton>(window, "BGioca"));
     } else if (name == QLatin1String("SearchModeFrm")) {
         QTest::keyClicks(child<QLineEdit>(window, "Edit"), QStringLiteral("ka"));
+    } else if (name == QLatin1String("WritingFrm")) {
+        click(child<QPushButton>(window, "Trace"));
     } else if (name == QLatin1String("AboutBox")) {
         click(child<QPushButton>(window, "OKButton"));
         return;
@@ -152,12 +154,13 @@ void TestOpenClose::everyWindowAThousandTimes()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    // The five commands, and the three tables chosen from the Tables menu.
+    // The five commands, and the three tables and the two Writing windows
+    // chosen from the Tables menu.
     QList<std::function<void()>> commands;
     for (QAction *command : {main.Simphira(), main.Simpkata(), main.Advmode(), main.Searchmode(), main.About()})
         commands.append([command] { command->trigger(); });
     for (QAction *item : main.PopTavole()->actions()) {
-        if (!item->isEnabled())
+        if (!item->isEnabled() || item->isSeparator())
             continue;
         commands.append([&main, item] {
             main.Tables()->trigger();
@@ -165,7 +168,7 @@ void TestOpenClose::everyWindowAThousandTimes()
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
         });
     }
-    QCOMPARE(commands.size(), 8);
+    QCOMPARE(commands.size(), 10);
 
     // Counted, not listed: a list growing with every window would be the
     // very growth the test looks for.

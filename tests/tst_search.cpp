@@ -304,20 +304,20 @@ void TestSearch::hostileTextShowsBlank()
 void TestSearch::saysTheKanaFound_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("entry"); // 0: nothing found, nothing said
+    QTest::addColumn<int>("index"); // -1: nothing found, nothing said
 
-    QTest::newRow("ka") << "ka" << 6;
-    QTest::newRow("shi") << "shi" << 12;
-    QTest::newRow("w(o)") << "w(o)" << 45;
-    QTest::newRow("n") << "n" << 46;
-    QTest::newRow("blank frames") << "" << 0;
-    QTest::newRow("no romaji") << "kar" << 0;
+    QTest::newRow("ka") << "ka" << 5;
+    QTest::newRow("shi") << "shi" << 11;
+    QTest::newRow("w(o)") << "w(o)" << 44;
+    QTest::newRow("n") << "n" << 45;
+    QTest::newRow("blank frames") << "" << -1;
+    QTest::newRow("no romaji") << "kar" << -1;
 }
 
 void TestSearch::saysTheKanaFound()
 {
     QFETCH(QString, text);
-    QFETCH(int, entry);
+    QFETCH(int, index);
     FakeVoice voice;
     QTest::keyClicks(m_window->Edit(), text);
 
@@ -325,7 +325,7 @@ void TestSearch::saysTheKanaFound()
     QTest::mouseClick(m_window->IraImg(), Qt::LeftButton);
     QTest::mouseClick(m_window->KataImg(), Qt::LeftButton, {}, QPoint(2, 58));
     QTest::keyClick(m_window->Edit(), Qt::Key_Return);
-    const QStringList said = entry ? QStringList(3, kanaClip(entry)) : QStringList();
+    const QStringList said = index >= 0 ? QStringList(3, kanaClip(index)) : QStringList();
     QCOMPARE(voice.player.played, said);
     for (const ImageControl *picture : {m_window->IraImg(), m_window->KataImg()})
         QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);

@@ -22,10 +22,11 @@ public:
     int mostVoices = 0;
 
     bool isAvailable() const override { return available; }
-    void play(const QString &clip) override
+    bool play(const QString &clip) override
     {
         played.append(clip);
         mostVoices = std::max(mostVoices, ++voices);
+        return available;
     }
     void stop() override { voices = 0; }
 };

@@ -207,9 +207,13 @@ void TestTables::menuItems()
         captions.append(action->text());
         enabled.append(action->isEnabled());
     }
-    QCOMPARE(names, (QStringList{"Hiragana1", "Katakana1", "Andakuon1", "Handakuon1"}));
-    QCOMPARE(captions, (QStringList{"Hiragana", "Katakana", "Dakuon", "Handakuon"}));
-    QCOMPARE(enabled, (QList<bool>{true, true, true, false}));
+    // The tables, then below a separator the Writing window.
+    QCOMPARE(names, (QStringList{"Hiragana1", "Katakana1", "Andakuon1", "Handakuon1", "", "WriteHiragana",
+                                 "WriteKatakana"}));
+    QCOMPARE(captions, (QStringList{"Hiragana", "Katakana", "Dakuon", "Handakuon", "", "Write Hiragana",
+                                    "Write Katakana"}));
+    QCOMPARE(enabled, (QList<bool>{true, true, true, false, true, true, true}));
+    QVERIFY(m_main->PopTavole()->actions().at(4)->isSeparator());
 }
 
 void TestTables::menuOpensBelowTheTablesButton_data()

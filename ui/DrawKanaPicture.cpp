@@ -4,6 +4,7 @@
 #include "kana/GenLibsUnt.h"
 #include "ui/ImageControl.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -31,7 +32,9 @@ QString kanaPictureName(const KanaPictureSet &set, int i)
 
 QString withheldKanaPictureName(const KanaPictureSet &set)
 {
-    return QObject::tr("the %1 to read").arg(set.scriptName());
+    //: What a screen reader says of a drill's picture before it is answered;
+    //: %1 is hiragana or katakana.
+    return QCoreApplication::translate("DrawKanaPicture", "the %1 to read").arg(set.scriptName());
 }
 
 void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image, KanaNaming naming)
@@ -42,7 +45,8 @@ void DrawKanaPicture(const KanaPictureSet &set, int i, ImageControl *image, Kana
     const QSize size(KanaPictureSet::PictureSize, KanaPictureSet::PictureSize);
     const QImage bitmap = onWhite(kana, size, kana.isNull() ? 1.0 : kana.devicePixelRatio());
     if (kana.isNull()) {
-        image->setPicture(bitmap, QObject::tr("blank"));
+        //: What a screen reader says of an empty picture.
+        image->setPicture(bitmap, QCoreApplication::translate("DrawKanaPicture", "blank"));
         return;
     }
     const QString description =

@@ -39,6 +39,7 @@ public:
     QPixmap glyph() const { return m_glyph; }
 
     void setGlyphPlacement(GlyphPlacement placement) { m_placement = placement; update(); }
+    GlyphPlacement glyphPlacement() const { return m_placement; }
     void setSpacing(int spacing) { m_spacing = spacing; update(); }
     void setMargin(int margin) { m_margin = margin; update(); }
     int spacing() const { return m_spacing; }

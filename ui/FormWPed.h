@@ -59,6 +59,11 @@ public:
     // window, unless a window says otherwise.
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Dialog; }
 
+Q_SIGNALS:
+    // The learner asked to write a kana of the catalogue ("Write it",
+    // ui/WriteIt.h): the shell opens the Writing window on it.
+    void writeRequested(QChar kana);
+
 protected:
     // Called after the wallpaper and the captions have taken a new look, for
     // what a window colours by itself.

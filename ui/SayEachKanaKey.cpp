@@ -9,15 +9,6 @@
 #include <QToolTip>
 #include <QWidget>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SayEachKanaKey", text);
-}
-
-} // namespace
-
 void addSayEachKanaKey(QWidget *window)
 {
     auto *shortcut = new QShortcut(QKeySequence(SayEachKanaKey), window);
@@ -32,6 +23,10 @@ void addSayEachKanaKey(QWidget *window)
 QString sayEachKanaState()
 {
     const QString key = QKeySequence(SayEachKanaKey).toString(QKeySequence::NativeText);
-    return Speech::instance().saysEachKana() ? tr("%1: say each kana is on").arg(key)
-                                             : tr("%1: say each kana is off").arg(key);
+    //: %1 is the key that turns it on and off.  "Say each kana": every kana
+    //: shown is spoken at once.
+    return Speech::instance().saysEachKana()
+            ? QCoreApplication::translate("SayEachKanaKey", "%1: say each kana is on").arg(key)
+            //: %1 is the key that turns it on and off.
+            : QCoreApplication::translate("SayEachKanaKey", "%1: say each kana is off").arg(key);
 }

@@ -19,12 +19,13 @@ public:
     virtual bool isAvailable() const = 0;
 
     // Starts saying the clip, a resource path such as ":/sounds/ka.wav", and
-    // returns at once.  Where nothing can play, nothing happens.
-    virtual void play(const QString &clip) = 0;
+    // returns at once: true when it is on its way to a device.  Where
+    // nothing can play, nothing happens and it returns false.
+    virtual bool play(const QString &clip) = 0;
 
     // Stops whatever is still being said.
     virtual void stop() = 0;
 };
 
-#define TorvelinSoundPlayer_iid "org.example.torvelin.SoundPlayer/1"
+#define TorvelinSoundPlayer_iid "org.example.torvelin.SoundPlayer/2"
 Q_DECLARE_INTERFACE(SoundPlayer, TorvelinSoundPlayer_iid)

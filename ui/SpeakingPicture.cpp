@@ -11,15 +11,19 @@
 
 #include <utility>
 
-SpeakingPicture::SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString &action, Pointer pointer)
+SpeakingPicture::SpeakingPicture(QWidget *picture, const QString &action)
+    : SpeakingPicture(picture, ClipAt(), action)
+{
+}
+
+SpeakingPicture::SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString &action)
     : QObject(picture)
     , m_picture(picture)
     , m_clipAt(std::move(clipAt))
     , m_action(action)
-    , m_pointer(pointer)
 {
     setObjectName(QStringLiteral("SpeakingPicture"));
-    if (pointer == Pointer::Everywhere) {
+    if (!m_clipAt) {
         m_picture->setCursor(Qt::PointingHandCursor);
     } else {
         // The pointer follows what lies under it, a kana or a gap.
@@ -30,11 +34,12 @@ SpeakingPicture::SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString 
 
 bool SpeakingPicture::sayAt(QPoint pos)
 {
-    const QString clip = m_clipAt(pos);
+    const QString clip = clipAt(pos);
     if (clip.isEmpty())
         return false;
-    Speech::instance().say(clip);
-    Q_EMIT said(clip);
+    // Only what is heard is said: with no sound a click costs nothing.
+    if (Speech::instance().say(clip))
+        Q_EMIT said(clip);
     return true;
 }
 
@@ -49,7 +54,7 @@ QString SpeakingPicture::toolTipNow() const
 
 void SpeakingPicture::pointAt(QPoint pos)
 {
-    if (m_pointer == Pointer::Everywhere)
+    if (!m_clipAt)
         return;
     if (m_clipAt(pos).isEmpty())
         m_picture->unsetCursor();

@@ -14,6 +14,11 @@ class QWidget;
 // pointer, a pointing hand, and by a tooltip that tells what a click does,
 // the state of "say each kana" and, where sound cannot play, that it cannot.
 //
+// The picture knows what it says: a picture of one kana is told its clip
+// whenever its window shows another kana, a table is given its cells once.
+// A click, or a key its window passes down (say), goes to Speech from here,
+// and said is the one word that comes back up.
+//
 // Whether sound can play is asked only when the tooltip is about to show:
 // asking loads the voice plugin, which start-up must not pay for.
 class SpeakingPicture : public QObject
@@ -21,43 +26,50 @@ class SpeakingPicture : public QObject
     Q_OBJECT
 
 public:
-    // The clip a click at a point of the picture says (kana/KanaSounds.h),
-    // or an empty string where a click says nothing: a blank frame, a gap
-    // between a table's kana.
+    // The clip a click at a point of a table says (kana/KanaSounds.h), or
+    // an empty string in a gap between its kana.
     using ClipAt = std::function<QString(QPoint)>;
 
-    // Where the pointer is a pointing hand: over the whole of a picture of
-    // one kana, which may be blank a moment; over a table, only on its kana.
-    enum class Pointer { Everywhere, OverKana };
+    // A picture of one kana, which says the clip last given to setClip.
+    // The pointer is a pointing hand over the whole of it, which may be
+    // blank a moment.  Watches picture, and is its child.  action is the
+    // tooltip's first words, such as "Click to hear it".
+    explicit SpeakingPicture(QWidget *picture, const QString &action);
+    // A table of kana, whose cells clipAt tells apart; the pointer is a
+    // pointing hand only over its kana.
+    explicit SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString &action);
 
-    // Watches picture, and is its child.  action is the tooltip's first
-    // words, such as "Click to hear it".
-    explicit SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString &action,
-                             Pointer pointer = Pointer::Everywhere);
+    // The clip of the kana the picture shows now; empty while it shows none.
+    void setClip(const QString &clip) { m_clip = clip; }
+    const QString &clip() const { return m_clip; }
 
     // Further lines of the tooltip, after what a click does.
     void setNotes(const QStringList &notes) { m_notes = notes; }
 
-    // Says what a click at pos would, as a key of the picture's window
-    // does; false when there is nothing to say there.
-    bool sayAt(QPoint pos);
+    // Says the kana the picture shows, as a click on it would: for a key of
+    // its window.  False when it shows none; true, though nothing may be
+    // heard, when it does.
+    bool say() { return sayAt({}); }
 
     // The tooltip as it would show now.  Loads the voice plugin.
     QString toolTipNow() const;
 
 Q_SIGNALS:
-    // A click or sayAt has just said clip.
+    // A click or say has just said clip: it is on its way to a device.
+    // Where no sound can play, a click says nothing and this stays quiet.
     void said(const QString &clip);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString clipAt(QPoint pos) const { return m_clipAt ? m_clipAt(pos) : m_clip; }
+    bool sayAt(QPoint pos);
     void pointAt(QPoint pos);
 
     QWidget *m_picture;
     ClipAt m_clipAt;
+    QString m_clip;
     QString m_action;
     QStringList m_notes;
-    Pointer m_pointer;
 };

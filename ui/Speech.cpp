@@ -65,14 +65,15 @@ QStringList Speech::pluginFolders()
     return {executable.path(), QDir::cleanPath(executable.filePath(QStringLiteral(TORVELIN_VOICE_FOLDER)))};
 }
 
-void Speech::say(const QString &clip)
+bool Speech::say(const QString &clip)
 {
-    if (SoundPlayer *p = player()) {
-        // Stopped first, so that the player never holds two voices at once
-        // however it queues its requests.
-        p->stop();
-        p->play(clip);
-    }
+    SoundPlayer *p = player();
+    if (!p)
+        return false;
+    // Stopped first, so that the player never holds two voices at once
+    // however it queues its requests.
+    p->stop();
+    return p->play(clip);
 }
 
 void Speech::sayIfEachKana(const QString &clip)

@@ -45,7 +45,9 @@ public:
 
     // Says the clip (a resource path, kana/KanaSounds.h), stopping the one
     // still being said.  An explicit request: it plays whatever the switch.
-    void say(const QString &clip);
+    // True when the clip is on its way to a device; false where nothing can
+    // be heard.
+    bool say(const QString &clip);
     // Says the clip only while "say each kana" is on: for the windows'
     // own speaking after a right answer or at a reveal.
     void sayIfEachKana(const QString &clip);

@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 constexpr int FixedBorder = 3;
@@ -25,15 +28,15 @@ QMargins frameMargins(const QWidget *window)
 
 namespace {
 
-// Centres a window once more when its first paint shows that the frame the
-// window manager drew differs from the one guessed before it was shown: a
-// fixed-size window may get a thinner frame than its resizable owner.
-class RecentreOnOwnFrame : public QObject
+// Runs a correction once, at a window's first paint: only then is the frame
+// the window manager drew known, and before the window was shown it was a
+// guess.
+class OnFirstPaint : public QObject
 {
 public:
-    RecentreOnOwnFrame(QWidget *window, QMargins guessed)
+    OnFirstPaint(QWidget *window, std::function<void(QWidget *)> correct)
         : QObject(window)
-        , m_guessed(guessed)
+        , m_correct(std::move(correct))
     {
         window->installEventFilter(this);
     }
@@ -44,16 +47,14 @@ protected:
         if (event->type() == QEvent::Paint) {
             auto *window = static_cast<QWidget *>(watched);
             window->removeEventFilter(this);
-            const QMargins own = frameMargins(window);
-            if (!own.isNull() && own != m_guessed)
-                centreOnScreen(window);
+            m_correct(window);
             deleteLater();
         }
         return false;
     }
 
 private:
-    QMargins m_guessed;
+    std::function<void(QWidget *)> m_correct;
 };
 
 } // namespace
@@ -70,9 +71,97 @@ void setLaidOutSize(QWidget *window, QSize clientSize)
     window->resize(clientSize);
 }
 
+namespace {
+
+// The frame a window not yet shown will most likely get: its owner's, which
+// the window manager has drawn by now.  With no window manager both are
+// empty and the client area is the outer frame.
+QMargins expectedFrame(const QWidget *window)
+{
+    const QMargins own = frameMargins(window);
+    if (!own.isNull() || !window->parentWidget())
+        return own;
+    return frameMargins(window->parentWidget()->window());
+}
+
+QRect availableAround(const QWidget *window, QPoint pos)
+{
+    const QScreen *screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+QRect keptInside(QRect frame, QRect available)
+{
+    if (available.isEmpty())
+        return frame;
+    const int left = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+    return {QPoint(left, top), frame.size()};
+}
+
+QRect besideOwner(QSize outer, QRect owner, QRect available, int gap)
+{
+    const QRect candidates[] = {
+        keptInside({QPoint(owner.right() + 1 + gap, owner.top()), outer}, available),
+        keptInside({QPoint(owner.left() - gap - outer.width(), owner.top()), outer}, available),
+        keptInside({QPoint(owner.left(), owner.bottom() + 1 + gap), outer}, available),
+        keptInside({QPoint(owner.left(), owner.top() - gap - outer.height()), outer}, available),
+    };
+    const auto covered = [&owner](const QRect &place) {
+        const QRect both = place.intersected(owner);
+        return qint64(both.width()) * both.height();
+    };
+    return *std::min_element(std::begin(candidates), std::end(candidates),
+                             [&covered](const QRect &a, const QRect &b) { return covered(a) < covered(b); });
+}
+
+namespace {
+
+// A fixed-size window may get a thinner frame than its resizable owner: it
+// is centred again when its own differs from the one guessed.
+void recentreOnOwnFrame(QWidget *window, QMargins guessed)
+{
+    new OnFirstPaint(window, [guessed](QWidget *shown) {
+        const QMargins own = frameMargins(shown);
+        if (!own.isNull() && own != guessed)
+            centreOnScreen(shown);
+    });
+}
+
+// The frame the window manager drew may take a window past the screen's
+// edge: it is moved in once more.
+void keepWholeOnOwnFrame(QWidget *window)
+{
+    new OnFirstPaint(window, [](QWidget *shown) {
+        const QRect frame = shown->frameGeometry();
+        const QRect kept = keptInside(frame, availableAround(shown, frame.topLeft()));
+        if (kept != frame)
+            shown->move(kept.topLeft());
+    });
+}
+
+} // namespace
+
 void placeAt(QWidget *window, QPoint pos)
 {
-    window->move(pos);
+    const QMargins frame = expectedFrame(window);
+    const QRect kept = keptInside({pos, window->size().grownBy(frame)}, availableAround(window, pos));
+    window->move(kept.topLeft());
+    if (!window->isVisible())
+        keepWholeOnOwnFrame(window);
+}
+
+void placeBesideOwner(QWidget *window, const QWidget *owner, int gap)
+{
+    const QRect beside = besideOwner(window->size().grownBy(expectedFrame(window)), owner->frameGeometry(),
+                                     availableAround(owner, owner->frameGeometry().center()), gap);
+    window->move(beside.topLeft());
+    if (!window->isVisible())
+        keepWholeOnOwnFrame(window);
 }
 
 void centreOnScreen(QWidget *window)
@@ -88,13 +177,17 @@ void centreOnScreen(QWidget *window)
     if (frame.isNull() && window->parentWidget()) {
         frame = frameMargins(window->parentWidget()->window());
         if (!frame.isNull())
-            new RecentreOnOwnFrame(window, frame);
+            recentreOnOwnFrame(window, frame);
     }
     const QRect desktop = screen->geometry();
     const QSize outer = window->size().grownBy(frame);
-    const QPoint corner(desktop.left() + qMax(0, (desktop.width() - outer.width()) / 2),
-                        desktop.top() + qMax(0, (desktop.height() - outer.height()) / 2));
+    const QPoint centred(desktop.left() + qMax(0, (desktop.width() - outer.width()) / 2),
+                         desktop.top() + qMax(0, (desktop.height() - outer.height()) / 2));
+    // Off the panels, where the centre would put it under one.
+    const QPoint corner = keptInside({centred, outer}, screen->availableGeometry()).topLeft();
     // Placed by its client area: a frame position would leave the frame to
     // Qt's guess of it.
     window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+    if (!window->isVisible())
+        keepWholeOnOwnFrame(window);
 }

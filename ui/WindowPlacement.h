@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -31,11 +32,31 @@ QMargins frameMargins(const QWidget *window);
 // resizing.
 void setLaidOutSize(QWidget *window, QSize clientSize);
 
-// Places the window so that its outer frame's top-left corner is at pos.
+// Places the window so that its outer frame's top-left corner is at pos,
+// or as near as keeps it whole on its screen's available area.
 void placeAt(QWidget *window, QPoint pos);
 
+// Places a window beside its owner (both outer frames), on the owner's
+// screen, where it covers as little of the owner as that screen allows.
+void placeBesideOwner(QWidget *window, const QWidget *owner, int gap);
+
+// The geometry itself, in whatever pixels the rectangles share; no screen
+// needed.
+
+// The frame moved the least distance that keeps it wholly inside the
+// available area; one larger than the area keeps its top-left corner there.
+QRect keptInside(QRect frame, QRect available);
+
+// Where a window of outer size `outer` goes beside its owner, gap pixels
+// apart, wholly inside the available area: right of the owner, else left,
+// below or above of it, whichever covers the least of the owner (the first
+// of them on a tie); each one as near to the owner's top or left edge as
+// the area allows.
+QRect besideOwner(QSize outer, QRect owner, QRect available, int gap);
+
 // Centres a top-level window's outer frame on its screen: left = (screen
-// width - frame width) div 2, top likewise, neither below 0.  Done by hand
+// width - frame width) div 2, top likewise, neither below 0; then moved the
+// least that keeps it off the panels.  Done by hand
 // because Qt's own centring is off by the frame it guesses, with a window
 // manager and without one.
 void centreOnScreen(QWidget *window);

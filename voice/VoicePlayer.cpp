@@ -24,13 +24,14 @@ bool VoicePlayer::isAvailable() const
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-void VoicePlayer::play(const QString &clip)
+bool VoicePlayer::play(const QString &clip)
 {
     stop();
     if (!m_owner || !isAvailable())
-        return;
+        return false;
     m_playing = effect(clip);
     m_playing->play();
+    return true;
 }
 
 void VoicePlayer::stop()

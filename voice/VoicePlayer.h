@@ -23,7 +23,7 @@ public:
     explicit VoicePlayer(QObject *parent = nullptr);
 
     bool isAvailable() const override;
-    void play(const QString &clip) override;
+    bool play(const QString &clip) override;
     void stop() override;
 
 private:

@@ -51,3 +51,45 @@ build() {
     fi
     cmake --build "$dir" -j "$(nproc)"
 }
+
+# Builds as build() does with the output in <folder>/build.log, which it
+# names: on a terminal one line shows the build's progress as it goes, and a
+# failed build shows the log's last lines.  For scripts/run, whose reader
+# wants the program and not the compiler's lines.
+build_quietly() {
+    local dir=${1:-$TORVELIN_BUILD}
+    local log=$dir/build.log started=$SECONDS
+    mkdir -p "$dir"
+    say "building into $dir (the full output goes to $log)"
+    # Make prints "[ 42%]" and Ninja "[42/97]" as each step starts.
+    if ! build "$@" 2>&1 | tee "$log" | if [ -t 1 ]; then
+        awk '
+            match($0, /^\[ *[0-9]+%\]/) { p = substr($0, RSTART + 1, RLENGTH - 3) + 0 }
+            match($0, /^\[[0-9]+\/[0-9]+\]/) { split(substr($0, 2, RLENGTH - 2), n, "/"); p = int(100 * n[1] / n[2]) }
+            p != shown { printf "\rtorvelin: building, %d %%", p; fflush(); shown = p }
+            END { if (shown != "") printf "\r\033[K" }'
+    else
+        cat >/dev/null
+    fi; then
+        tail -n 30 "$log" >&2
+        say "the build failed: above are the last lines of $log"
+        return 1
+    fi
+    say "built in $((SECONDS - started)) s"
+}
+
+# Gives the programs started from here a private runtime folder (mode 0700,
+# removed when the calling script ends) where the session has none, as on a
+# console or over ssh: without one Qt warns and falls back to a folder of its
+# own in /tmp.
+private_runtime_dir() {
+    [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+    XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/torvelin-runtime.XXXXXX")
+    export XDG_RUNTIME_DIR
+    TORVELIN_PRIVATE_RUNTIME=$XDG_RUNTIME_DIR
+}
+
+# Removes the folder private_runtime_dir made, if it made one.
+private_runtime_dir_remove() {
+    [ -z "${TORVELIN_PRIVATE_RUNTIME:-}" ] || rm -rf "$TORVELIN_PRIVATE_RUNTIME"
+}

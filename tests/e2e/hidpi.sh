@@ -6,7 +6,7 @@
 # double-size picture pixel for pixel (the wallpaper, a kana in Search, a
 # table), never the single-size one blown up.  The screenshots of the main
 # window, a drill, Classic Mode, Search and a table stay in the artifacts;
-# main-window.png is the one the README shows (docs/screenshots/main@2x.png).
+# main-window.png is the one docs/artwork.md shows (docs/screenshots/main@2x.png).
 E2E_SCREEN=2048x1536x24
 source "$(dirname "$0")/lib.sh"
 export QT_SCALE_FACTOR=2

@@ -8,12 +8,14 @@
 #
 # Start-up says nothing.  In Search, "ka" typed and its hiragana clicked is
 # heard as the clip of ka and not as that of shi; "shi" and its katakana the
-# other way round.  Then the same clicks with no sound server at all: the
+# other way round; two requests at once are heard as the second alone.
+# Then the same clicks with no sound server at all: the
 # program goes on answering, writes nothing and closes cleanly.
 #
 #   voice.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/lib/soundserver.sh"
+source "$(dirname "$0")/lib-heard.sh"
 
 exe=$1
 clipmatch=$2
@@ -39,10 +41,6 @@ rm -rf "$sound"
 sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
 export HOME=$sound/home XDG_RUNTIME_DIR=$sound/runtime
 
-# One figure of torvelin-clipmatch's report on a recording.
-recording_figure() { "$clipmatch" "$1" | awk -v key="$2" '{ for (i = 2; i <= NF; i++) if (index($i, key "=") == 1) print substr($i, length(key) + 2) }'; }
-clip_score() { "$clipmatch" "$1" "$sounds/$2.wav" | awk '$1 == "clip" { print substr($3, 5) }'; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # True once the clip is in the recording and the sink has been silent after
 # it for a fifth of a second, so that none of it spills into what is
@@ -112,6 +110,18 @@ search_for ka
 expect_said ka shi "${hiragana_at[@]}"
 search_for shi
 expect_said shi ka "${katakana_at[@]}"
+
+# One voice at a time: two requests at once, as two quick clicks make, end
+# in the second kana alone, the first stopped as the second starts.
+say=$(dirname "$exe")/torvelin-say
+[ -x "$say" ] || e2e_fail "no torvelin-say at $say"
+sound_record "$E2E_DIR/ka-shi.wav" || e2e_fail "$SOUND_SERVER_ERROR"
+[ "$("$say" --wait 1500 ka shi)" = available ] || e2e_fail "torvelin-say found no sound server"
+until_heard "$E2E_DIR/ka-shi.wav" shi || e2e_fail "two requests at once did not end in shi alone: $("$clipmatch" "$E2E_DIR/ka-shi.wav" "$sounds/ka.wav" "$sounds/shi.wav" | tr '\n' ' ')"
+sound_record_stop
+e2e_log "ka, shi at once: $("$clipmatch" "$E2E_DIR/ka-shi.wav" "$sounds/ka.wav" "$sounds/shi.wav" | tr '\n' ' ')"
+score=$(clip_score "$E2E_DIR/ka-shi.wav" ka)
+above "$NOT_HEARD" "$score" || e2e_fail "ka went on under shi ($score): the first voice was not stopped"
 
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
 "$xclose" "$search"

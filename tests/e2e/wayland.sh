@@ -29,6 +29,14 @@ e2e_poll 10 test -S "$XDG_RUNTIME_DIR/$socket" || e2e_fail "weston did not start
 
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 unset DISPLAY
+# Under LeakSanitizer, every allocation's stack is read in full from the
+# unwind tables rather than from frame pointers, which Mesa's libraries do
+# not keep: Qt's Wayland plugin starts Mesa's EGL at the first window, and
+# what Mesa leaves at exit must show whose it is to be told from ours
+# (tests/sanitizers/lsan.supp).  It makes the sanitized run slower.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0
+fi
 
 # Every window, opened and closed through the main window.
 timeout 60 "$shots_tool" "$E2E_DIR/windows" 2>"$E2E_DIR/windows.log" \

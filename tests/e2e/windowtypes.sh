@@ -8,6 +8,7 @@
 # in their Motif hints; under openbox the window manager offers them both.
 # Then the focus is put on the blocked main window, as sway does on a click:
 # the drill takes it back, and the letters typed next answer in the drill.
+# A key held down answers once.
 source "$(dirname "$0")/lib.sh"
 
 # The Motif functions a window asks for, as words.
@@ -96,5 +97,18 @@ e2e_type a
 sleep 0.3
 e2e_shot typed >/dev/null
 e2e_regions_differ started typed "$COUNTERS" || e2e_fail "the letter typed after the focus came back did not reach the drill"
+
+# A held key answers once, whatever the X server repeats meanwhile: the
+# counters stand still from the first stroke of "a" to the end of a 1.5 s
+# hold, the server repeating it from half a second on.
+e2e_key F5
+sleep 0.3
+xdotool keydown a
+sleep 0.25
+e2e_shot pressed >/dev/null
+sleep 1.5
+e2e_shot held >/dev/null
+xdotool keyup a
+! e2e_regions_differ pressed held "$COUNTERS" || e2e_fail "a key held for 1.5 s answered more than once"
 
 e2e_done

@@ -63,9 +63,14 @@ QString Invariants::windowLaunched(QWidget *window)
         window->installEventFilter(this);
         m_oracle.windowLaunched(drill);
     }
-    // A command can only run while nothing covers the main window.
+    // A command can only run while nothing covers the main window; a window
+    // another one asks for (the Writing window from a kana picture) opens
+    // over the window that asked, which stays open under it with its own
+    // windows (a drill's review).
+    QWidget *opener = window->parentWidget() == &m_main ? nullptr : window->parentWidget();
     for (QWidget *other : otherWindows(m_main)) {
-        expect(other == window || qobject_cast<QMenu *>(other), [&] {
+        const bool opened = opener && (other == opener || opener->isAncestorOf(other));
+        expect(other == window || qobject_cast<QMenu *>(other) || opened, [&] {
             return QStringLiteral("%1 was launched while %2 was open").arg(window->objectName(), other->objectName());
         });
     }

@@ -87,6 +87,11 @@ credits=$(dirname "$0")/../../resources/sounds/CREDITS
 grep -q 'HTS Voice "Mei"' <<<"$voice_licence" && grep -q 'Nagoya Institute of Technology' <<<"$voice_licence" \
     && grep -q 'Creative Commons Attribution 3.0' <<<"$voice_licence" \
     || fail "the copyright file lacks the voice's credit or licence"
+# The kana's strokes, under KanjiVG's own licence and with its credit.
+[ "$(licence_of 'strokes/kanjivg/*.svg')" = CC-BY-SA-3.0 ] \
+    || fail "the copyright file puts the strokes under '$(licence_of 'strokes/kanjivg/*.svg')', not CC-BY-SA-3.0"
+awk -v RS= '/^License: CC-BY-SA-3.0\n/' "$copyright" | grep -q 'http://kanjivg.tagaini.net' \
+    || fail "the copyright file's CC-BY-SA-3.0 text does not credit KanjiVG"
 exe=$root/usr/bin/torvelin
 # The voice plugin, which the program loads the first time it speaks: it
 # links Qt Multimedia, which the executable does not.

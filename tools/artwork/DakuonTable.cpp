@@ -5,19 +5,18 @@
 #include "Pictures.h"
 
 #include "kana/KanaSounds.h"
+#include "kana/TableGrid.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-constexpr int Width = 343, Height = 220;
-constexpr int TitleHeight = 34, Margin = 6, BlockGap = 9;
+using namespace TableGrid;
 
 // The rows of five voiced katakana are the program's own (DakuonKana), so
-// the table shows the kana whose clips the program plays; the first three
-// rows form the left block, the last two the right one.
-constexpr int LeftRows = 3;
+// the table shows the kana whose clips the program plays, each in the cell
+// a click on the table finds it in (TableGrid).
 
 const QColor LightFrame(0xA0, 0xA0, 0x80);
 const QColor DarkFrame(0x60, 0x60, 0x40);
@@ -49,7 +48,7 @@ void drawCell(QPainter &p, const Fonts &fonts, QRect cell, const VoicedKana &v, 
 
 QImage drawDakuon(const Fonts &fonts, int scale)
 {
-    QImage picture(Width * scale, Height * scale, QImage::Format_RGB32);
+    QImage picture(DakuonWidth * scale, DakuonHeight * scale, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -57,21 +56,12 @@ QImage drawDakuon(const Fonts &fonts, int scale)
 
     p.setPen(QColor(0xC0, 0x00, 0x00));
     p.setFont(Fonts::font(fonts.serif, 22 * scale, true));
-    p.drawText(QRect(0, 0, picture.width(), TitleHeight * scale), Qt::AlignCenter,
+    p.drawText(QRect(0, 0, picture.width(), DakuonTitle * scale), Qt::AlignCenter,
                QStringLiteral("Dakuon"));
 
-    // Ten columns share the width left by the margins and the gap between
-    // the blocks; the left block's three rows share the height.
-    const int columnWidth = (Width - 2 * Margin - BlockGap) / 10;
-    const int blockWidth = 5 * columnWidth;
-    const int rightStart = Width - Margin - blockWidth;
-    const int rowHeight = (Height - TitleHeight - Margin) / LeftRows;
     for (int r = 0; r < DakuonRowCount; ++r) {
-        const bool left = r < LeftRows;
-        const int x0 = left ? Margin : rightStart;
-        const int y = TitleHeight + (left ? r : r - LeftRows) * rowHeight;
         for (int c = 0; c < DakuonColumnCount; ++c) {
-            const QRect cell(x0 + c * columnWidth, y, columnWidth, rowHeight);
+            const QRect cell = dakuonCell(r, c);
             drawCell(p, fonts, QRect(cell.topLeft() * scale, cell.size() * scale), DakuonKana[r][c], scale);
         }
     }

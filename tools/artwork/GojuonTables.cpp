@@ -4,14 +4,14 @@
 #include "Palette.h"
 #include "Pictures.h"
 
+#include "kana/TableGrid.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-constexpr int Width = 443;
-constexpr int TitleHeight = 34;
-constexpr int Side = 4; // margin left, right and below the grid
+using namespace TableGrid;
 
 // Text for a 1-bit picture: drawn with grey edges, then cut at this level.
 // Cutting below the middle keeps the Mincho's hairlines, which sit under
@@ -35,24 +35,21 @@ void dotted(QPainter &p, QPoint from, QPoint to, int scale)
 
 QImage drawTable(const Fonts &fonts, bool katakana, int height, int scale)
 {
-    QImage picture(Width * scale, height * scale, QImage::Format_RGB32);
+    QImage picture(GojuonWidth * scale, height * scale, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
     p.setFont(Fonts::font(fonts.serif, 22 * scale, true));
-    p.drawText(QRect(0, 0, picture.width(), TitleHeight * scale), Qt::AlignCenter,
+    p.drawText(QRect(0, 0, picture.width(), GojuonTitle * scale), Qt::AlignCenter,
                katakana ? QStringLiteral("Katakana") : QStringLiteral("Hiragana"));
 
-    // The grid's lines sit on whole pixels; the spare pixels of the height
-    // are spread over the rows so that the two tables, one pixel apart in
-    // height, share everything but one row's height.
-    const int left = Side * scale, right = (Width - Side) * scale - 1;
-    const int top = TitleHeight * scale, bottom = (height - Side) * scale - 1;
-    const auto columnX = [&](int c) { return left + (right - left) * c / 5; };
-    const auto rowY = [&](int r) { return top + (bottom - top) * r / KanaRowCount; };
+    const GojuonLines lines = gojuonLines(height, scale);
+    const int left = lines.left, right = lines.right, top = lines.top, bottom = lines.bottom;
+    const auto columnX = [&](int c) { return lines.columnX(c); };
+    const auto rowY = [&](int r) { return lines.rowY(r); };
 
-    for (int c = 1; c < 5; ++c)
+    for (int c = 1; c < GojuonColumns; ++c)
         dotted(p, {columnX(c), top}, {columnX(c), bottom}, scale);
     for (int r = 1; r < KanaRowCount; ++r)
         dotted(p, {left, rowY(r)}, {right, rowY(r)}, scale);
@@ -66,8 +63,7 @@ QImage drawTable(const Fonts &fonts, bool katakana, int height, int scale)
     const QFontMetrics kanaMetrics(kanaFont), romajiMetrics(romajiFont);
     for (int i = 0; i < KanaCount; ++i) {
         const KanaEntry &entry = KanaEntries[size_t(i)];
-        const QRect cell(QPoint(columnX(entry.column), rowY(entry.row)),
-                         QPoint(columnX(entry.column + 1), rowY(entry.row + 1)));
+        const QRect cell = gojuonCell(lines, i);
         const QString kana(QChar(katakana ? entry.katakana : entry.hiragana));
         // The table's spelling of entry 45 is "wo".
         const QString romaji = romajiText(HiraRomaji, i);
@@ -94,7 +90,7 @@ void writeGojuonTables(Output &out, const Fonts &fonts)
 {
     // The katakana table is one pixel shorter, as the table window expects.
     out.saveWithDouble(QStringLiteral("bitmaps/HIRATAB.bmp"),
-                       [&](int scale) { return drawTable(fonts, false, 292, scale); });
+                       [&](int scale) { return drawTable(fonts, false, HiraganaHeight, scale); });
     out.saveWithDouble(QStringLiteral("bitmaps/KATATAB.bmp"),
-                       [&](int scale) { return drawTable(fonts, true, 291, scale); });
+                       [&](int scale) { return drawTable(fonts, true, KatakanaHeight, scale); });
 }

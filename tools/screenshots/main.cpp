@@ -5,14 +5,19 @@
 //   torvelin-screenshots FOLDER [WINDOW[=FILE.png] ...]
 //
 // WINDOW is one of main, about, hiragana-drill, katakana-drill, classic,
-// search, hiragana-table, katakana-table, dakuon-table, review; without any,
+// search, hiragana-table, katakana-table, dakuon-table, review,
+// listening-drill, writing-show, writing-trace, writing-memory; without any,
 // all of them.  Each goes to FOLDER/WINDOW.png unless a file name is given.
 // The main window is shown on its own; every other window is opened by the
 // main window's own command, so it gets the parent, placement and modality
 // it has in the program.  The review is that of a hiragana run the tool
-// plays itself, the same run every time.  The pictures hold the client area in device pixels, so
+// plays itself, the same run every time.  The listening drill is the
+// hiragana drill switched to listening and started, with a voice that plays
+// nothing, so that it needs no sound device.  The pictures hold the client area in device pixels, so
 // QT_SCALE_FACTOR=2 gives the 200 % look.  Any platform plugin will do;
 // QT_QPA_PLATFORM=offscreen needs no display.
+// The windows speak the desktop's language, as the program's do:
+// LANGUAGE=de gives the German ones.
 //
 // The tool reaches the windows only through the main window's header, so
 // the same source builds against older revisions of the program to compare
@@ -20,8 +25,12 @@
 // is left out where there is no review.
 
 #include "app/MainUnit.h"
+#if __has_include("app/Translations.h")
+#include "app/Translations.h"
+#endif
 
 #if __has_include("modes/DrillReviewFrm.h")
+#include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "rules/DrillState.h"
@@ -30,6 +39,20 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#endif
+
+#if __has_include("writing/WritingFrm.h")
+#include "writing/PracticeSquare.h"
+#include "writing/WritingFrm.h"
+#include <QVariantAnimation>
+#endif
+
+#if __has_include("modes/ListeningDrill.h")
+#include "modes/DrillKeyboard.h"
+#include "ui/SoundPlayer.h"
+#include "ui/Speech.h"
+#include <QAbstractButton>
+#include <QKeyEvent>
 #endif
 
 #include <QAction>
@@ -41,6 +64,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -61,7 +85,7 @@ QWidget *reviewOfARun(QWidget *drill)
     state.setClock(clock);
     KanaRandom::seed(46);
     const auto click = [drill](const QString &name) { drill->findChild<QAbstractButton *>(name)->click(); };
-    const auto answer = [&](const QString &romaji) { click(DrillState::buttonName(findRomaji(HiraRomaji, romaji))); };
+    const auto answer = [&](const QString &romaji) { click(DrillAnswerPad::buttonName(findRomaji(HiraRomaji, romaji))); };
     click(QStringLiteral("Reset"));
     for (int turn = 0; turn < 10; ++turn) {
         const int i = state.TargetIdx();
@@ -94,6 +118,65 @@ QWidget *reviewOfARun(QWidget *drill)
 #endif
 }
 
+#if __has_include("writing/WritingFrm.h")
+// The Writing window in a mode, at a moment that shows what the mode does:
+// Show me two thirds through あ, Trace with its first stroke right and the
+// second drawn backwards, From memory done with the model over a shaky hand.
+template<TWritingFrm::Mode mode>
+QWidget *writingIn(QWidget *opened)
+{
+    auto *window = qobject_cast<TWritingFrm *>(opened);
+    window->setMode(mode);
+    PracticeSquare *square = window->square();
+    const auto &strokes = window->trace().strokes();
+    const auto draw = [square](QList<QPointF> points) { Q_EMIT square->strokeDrawn(points); };
+    // The animations are held still, so the picture is the same every time.
+    const auto animations = square->findChildren<QVariantAnimation *>();
+    if (mode == TWritingFrm::Mode::ShowMe) {
+        animations[0]->pause();
+        animations[0]->setCurrentTime(animations[0]->duration() * 2 / 3);
+    } else if (mode == TWritingFrm::Mode::Trace) {
+        draw(strokes[0].points);
+        QList<QPointF> backwards = strokes[1].points;
+        std::reverse(backwards.begin(), backwards.end());
+        draw(backwards);
+        animations[1]->pause();
+    } else {
+        for (const auto &stroke : strokes) {
+            QList<QPointF> hand;
+            for (qsizetype i = 0; i < stroke.points.size(); ++i)
+                hand << stroke.points[i] + QPointF(0.8 * std::sin(i * 0.4), 1.5 + 0.8 * std::cos(i * 0.3));
+            draw(hand);
+        }
+    }
+    return window;
+}
+#endif
+
+// The hiragana drill asking a kana by ear; null where there is no
+// listening mode.
+QWidget *listeningDrill(QWidget *drill)
+{
+#if __has_include("modes/ListeningDrill.h")
+    class Silent : public SoundPlayer
+    {
+    public:
+        bool isAvailable() const override { return true; }
+        bool play(const QString &) override { return true; }
+        void stop() override {}
+    };
+    static Silent silent;
+    Speech::setInstanceLoader([] { return &silent; });
+    QKeyEvent key(QEvent::KeyPress, DrillKeyboard::ByEarKey.key(), Qt::NoModifier);
+    QCoreApplication::sendEvent(drill, &key);
+    drill->findChild<QAbstractButton *>(QStringLiteral("Reset"))->click();
+    return drill;
+#else
+    Q_UNUSED(drill);
+    return nullptr;
+#endif
+}
+
 struct WindowCommand
 {
     const char *name;
@@ -115,6 +198,12 @@ constexpr WindowCommand Windows[] = {
     {"katakana-table", &TSimpleForm::Katakana1Click},
     {"dakuon-table", &TSimpleForm::Andakuon1Click},
     {"review", &TSimpleForm::SimphiraExecute, &reviewOfARun},
+    {"listening-drill", &TSimpleForm::SimphiraExecute, &listeningDrill},
+#if __has_include("writing/WritingFrm.h")
+    {"writing-show", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::ShowMe>},
+    {"writing-trace", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::Trace>},
+    {"writing-memory", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::FromMemory>},
+#endif
 };
 
 struct Shot
@@ -167,6 +256,11 @@ int usage()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#if __has_include("app/Translations.h")
+    // In the desktop's language, as the program: LANGUAGE=de shoots the
+    // German windows.
+    Translations::speakTheDesktopsLanguage();
+#endif
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(u'-'))
         return usage();

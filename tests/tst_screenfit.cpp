@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window opens wholly on the screen's available area, at the scale the
+// test runs under (ctest runs it at 1x, 1.5x and 2x of an 800 x 600 screen):
+// where it would leave the screen it moves in, and a drill's review stands
+// where it covers the least of its drill.
+#include "ProgramWindows.h"
+
+#include "modes/DrillReviewFrm.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// Wholly inside where the window fits; against the top or left edge on an
+// axis where it does not.
+bool onScreen(const QRect &frame, const QRect &room)
+{
+    const bool across = frame.width() > room.width() ? frame.left() == room.left()
+                                                     : frame.left() >= room.left() && frame.right() <= room.right();
+    const bool down = frame.height() > room.height() ? frame.top() == room.top()
+                                                     : frame.top() >= room.top() && frame.bottom() <= room.bottom();
+    return across && down;
+}
+
+QString described(const QRect &r)
+{
+    return QStringLiteral("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+} // namespace
+
+class TestScreenFit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowOnScreen_data();
+    void everyWindowOnScreen();
+    void reviewBesideItsDrill_data();
+    void reviewBesideItsDrill();
+};
+
+void TestScreenFit::everyWindowOnScreen_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("main") << Window::Main;
+    QTest::newRow("About") << Window::About;
+    QTest::newRow("hiragana drill") << Window::HiraganaDrill;
+    QTest::newRow("katakana drill") << Window::KatakanaDrill;
+    QTest::newRow("Classic Mode") << Window::ClassicMode;
+    QTest::newRow("Search") << Window::Search;
+    QTest::newRow("hiragana table") << Window::HiraganaTable;
+    QTest::newRow("dakuon table") << Window::DakuonTable;
+}
+
+void TestScreenFit::everyWindowOnScreen()
+{
+    QFETCH(Window, window);
+    const OpenedWindow opened(window);
+    QVERIFY(opened.exposed());
+    const QRect room = opened.widget()->screen()->availableGeometry();
+    const QRect frame = opened.widget()->frameGeometry();
+    QVERIFY2(onScreen(frame, room), qPrintable(described(frame) + QStringLiteral(" on ") + described(room)));
+}
+
+void TestScreenFit::reviewBesideItsDrill_data()
+{
+    QTest::addColumn<Window>("drill");
+    QTest::newRow("hiragana") << Window::HiraganaDrill;
+    QTest::newRow("katakana") << Window::KatakanaDrill;
+}
+
+void TestScreenFit::reviewBesideItsDrill()
+{
+    QFETCH(Window, drill);
+    const OpenedWindow opened(drill);
+    QVERIFY(opened.exposed());
+    QTest::keyClick(opened.widget(), TDrillReviewFrm::Key.key());
+    auto *review = opened.widget()->findChild<TDrillReviewFrm *>();
+    QVERIFY(review);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+
+    const QRect room = review->screen()->availableGeometry();
+    const QRect owner = opened.widget()->frameGeometry();
+    const QRect placed = review->frameGeometry();
+    const QString where = described(placed) + QStringLiteral(" beside ") + described(owner) + QStringLiteral(" on ")
+            + described(room);
+    QVERIFY2(onScreen(placed, room), qPrintable(where));
+    // A side with room for the review and the gap between the two (8
+    // pixels): it covers nothing there.
+    constexpr int gap = 8;
+    const bool sideFree = room.right() - owner.right() >= placed.width() + gap
+            || owner.left() - room.left() >= placed.width() + gap
+            || room.bottom() - owner.bottom() >= placed.height() + gap
+            || owner.top() - room.top() >= placed.height() + gap;
+    if (sideFree)
+        QVERIFY2(!placed.intersects(owner), qPrintable(where));
+}
+
+QTEST_MAIN(TestScreenFit)
+#include "tst_screenfit.moc"

@@ -1,0 +1,715 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>DrawKanaPicture</name>
+    <message>
+        <source>the %1 to read</source>
+        <extracomment>What a screen reader says of a drill&apos;s picture before it is answered; %1 is hiragana or katakana.</extracomment>
+        <translation>das %1 zum Lesen</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>What a screen reader says of an empty picture.</extracomment>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>DrillAnswerPad</name>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>the right answer</source>
+        <translation>die richtige Antwort</translation>
+    </message>
+    <message>
+        <source>matches the letters typed</source>
+        <translation>passt zu den getippten Buchstaben</translation>
+    </message>
+    <message>
+        <source>Type the romaji, or click its button</source>
+        <translation>Tippe das Romaji oder klicke auf seinen Knopf</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScoreBoard</name>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
+        <translation>Tipps: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed Time 00:00:00</source>
+        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
+        <translation>Zeit 00:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>DrillState</name>
+    <message>
+        <source>Elapsed Time: %1:%2:%3</source>
+        <extracomment>The drill&apos;s clock: hours, minutes and seconds it has run.</extracomment>
+        <translation>Zeit: %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Gauge</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>ImageControl</name>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>&amp;Hören und antworten</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Zu hörendes Kana</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Das Kana noch einmal hören</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Auf diesem Computer kann kein Ton abgespielt werden: Die Übung bleibt beim Lesen.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Hören und antworten: Klicke auf Start und beantworte jedes Kana, das du hörst</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Klicke oder drücke %1, um es noch einmal zu hören: Das kostet nichts und zählt nicht als Tipp.
+%2 oder das Kontextmenü: zurück zum Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Übungsfeld</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Der Fortschritt kann nicht festgehalten werden: Diesem Torvelin fehlt sein Datenbankteil. Die Übungen funktionieren wie bisher.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>Dein Fortschritt wurde von einem neueren Torvelin gespeichert. Er wird angezeigt, aber diese Version ändert ihn nicht.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Dein gespeicherter Fortschritt war beschädigt und konnte nicht gelesen werden. Er wurde als %1 aufbewahrt, und Torvelin hält deinen Fortschritt von vorn fest.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Dein Fortschritt kann gerade nicht gespeichert werden (der Datenträger ist vielleicht voll oder schreibgeschützt). Die Übung geht weiter; was schon gespeichert war, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Diese Datei ist keine Fortschrittsdatei von Torvelin. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Diese Fortschrittsdatei wurde von einem neueren Torvelin gespeichert. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Diese Fortschrittsdatei ist beschädigt und kann nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Dein Fortschritt konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SayEachKanaKey</name>
+    <message>
+        <source>%1: say each kana is on</source>
+        <extracomment>%1 is the key that turns it on and off. &quot;Say each kana&quot;: every kana shown is spoken at once.</extracomment>
+        <translation>%1: Jedes Kana wird vorgesprochen</translation>
+    </message>
+    <message>
+        <source>%1: say each kana is off</source>
+        <extracomment>%1 is the key that turns it on and off.</extracomment>
+        <translation>%1: Die Kana werden nicht vorgesprochen</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakingPicture</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sound cannot play on this computer</source>
+        <translation>Auf diesem Computer kann kein Ton abgespielt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Torvelin developers</source>
+        <translation>Copyright © 2026 die Entwickler von Torvelin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Torvelin logo</source>
+        <translation>Logo von Torvelin</translation>
+    </message>
+</context>
+<context>
+    <name>TClassicModeFrm</name>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Romanji</source>
+        <extracomment>Over the field that shows the card&apos;s romaji (the old spelling of &quot;romaji&quot;).</extracomment>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <extracomment>Over the choice of how many seconds each card shows.</extracomment>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Starts showing the cards. A small button.</extracomment>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Stops showing the cards. A small button.</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>%1 - Classic Mode</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - Karteikarten</translation>
+    </message>
+    <message>
+        <source>Click to hear it</source>
+        <translation>Zum Anhören klicken</translation>
+    </message>
+    <message>
+        <source>Quiz option</source>
+        <extracomment>The title of the box of the quiz&apos;s settings.</extracomment>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Taste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDrillReviewFrm</name>
+    <message>
+        <source>once</source>
+        <extracomment>How often a wrong answer was given: &quot;ka once&quot;.</extracomment>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>zweimal</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <extracomment>%1 is 3 or more.</extracomment>
+        <translation>%1-mal</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 Review</source>
+        <translation>Rückblick: %1</translation>
+    </message>
+    <message>
+        <source>Review of Simple %1</source>
+        <translation>Rückblick auf %1 üben</translation>
+    </message>
+    <message>
+        <source>Click to review the run. Key: %1</source>
+        <translation>Klicke für den Rückblick auf diese Runde. Taste: %1</translation>
+    </message>
+    <message>
+        <source>No answers yet in this run.</source>
+        <translation>In dieser Runde gibt es noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>Review of the Run</source>
+        <translation>Rückblick auf die Runde</translation>
+    </message>
+    <message>
+        <source>Review entries</source>
+        <translation>Einträge des Rückblicks</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong.</source>
+        <translation>%1: %2 richtig, %3 falsch.</translation>
+    </message>
+    <message>
+        <source>1 answer</source>
+        <translation>1 Antwort</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 Antworten</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Nicht gewusst</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A wrong answer and how often it came: &quot;ka twice&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Taken for one another</source>
+        <translation>Miteinander verwechselt</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2, %3</source>
+        <extracomment>%1 is the kana shown, %2 the romaji answered, %3 how often (&quot;twice&quot;).</extracomment>
+        <translation>%1 für %2 gehalten, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Mit Tipp</translation>
+    </message>
+    <message>
+        <source>Slowest right answers</source>
+        <translation>Langsamste richtige Antworten</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 nach Gehör</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, davon %2 nach Gehör</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>%1 gehört, geantwortet: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>Schreiben üben</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchModeFrm</name>
+    <message>
+        <source>Romanji</source>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Search Mode</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Romaji</source>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Click to hear it</source>
+        <translation>Zum Anhören klicken</translation>
+    </message>
+    <message>
+        <source>no hiragana</source>
+        <translation>kein Hiragana</translation>
+    </message>
+    <message>
+        <source>no katakana</source>
+        <translation>kein Katakana</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleDrillFrm</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts (and restarts) a drill.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that closes the drill window.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Read the Right Result</source>
+        <extracomment>The hint: it marks the button of the right answer. A narrow, low button.</extracomment>
+        <translation>Richtige Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>Simple %1</source>
+        <extracomment>What a screen reader calls a drill window; %1 is Hiragana or Katakana.</extracomment>
+        <translation>%1 üben</translation>
+    </message>
+    <message>
+        <source>No row is ticked: tick a row, then click Start</source>
+        <translation>Keine Zeile ist angekreuzt: Kreuze eine Zeile an und klicke dann auf Start</translation>
+    </message>
+    <message>
+        <source>Kana to read</source>
+        <translation>Zu lesendes Kana</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it</source>
+        <translation>Zum Anhören klicken oder %1 drücken</translation>
+    </message>
+    <message>
+        <source>Before the answer, hearing it counts as the hint</source>
+        <translation>Vor der Antwort zählt das Anhören als Tipp</translation>
+    </message>
+    <message>
+        <source>Key: %1 or %2</source>
+        <translation>Taste: %1 oder %2</translation>
+    </message>
+    <message>
+        <source>typed %1</source>
+        <translation>getippt: %1</translation>
+    </message>
+    <message>
+        <source>key refused</source>
+        <translation>Taste abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1, key refused</source>
+        <translation>%1, Taste abgelehnt</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Click Start to Begin</source>
+        <translation>Klicke auf Start, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Click Start to begin</source>
+        <translation>Klicke auf Start, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 oder das Kontextmenü: hören und antworten, nach Gehör</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleForm</name>
+    <message>
+        <source>Read Mode</source>
+        <extracomment>Over the group of windows to look things up in: the search and the tables.</extracomment>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message>
+        <source>Learn Mode</source>
+        <extracomment>Over the group of drills and the quiz.</extracomment>
+        <translation>Lernen</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <extracomment>The two drills, for beginners.</extracomment>
+        <translation>Grundlagen</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <extracomment>The flash-card quiz, for learners who know the kana.</extracomment>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>opens the hiragana drill: type or click the romaji of the kana shown</source>
+        <translation>öffnet die Hiragana-Übung: Tippe oder klicke das Romaji des gezeigten Kana</translation>
+    </message>
+    <message>
+        <source>opens the katakana drill: type or click the romaji of the kana shown</source>
+        <translation>öffnet die Katakana-Übung: Tippe oder klicke das Romaji des gezeigten Kana</translation>
+    </message>
+    <message>
+        <source>opens timed flash cards that show a kana, then its romaji</source>
+        <translation>öffnet Karteikarten mit Zeitvorgabe: erst ein Kana, dann sein Romaji</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>beendet das Programm</translation>
+    </message>
+    <message>
+        <source>opens the program&apos;s version and copyright</source>
+        <translation>zeigt Version und Copyright des Programms</translation>
+    </message>
+    <message>
+        <source>opens a menu of the kana tables to look at</source>
+        <translation>öffnet ein Menü der Kana-Tabellen zum Nachschlagen</translation>
+    </message>
+    <message>
+        <source>opens the search: type romaji to see its hiragana and katakana</source>
+        <translation>öffnet die Suche: Tippe Romaji, um Hiragana und Katakana dazu zu sehen</translation>
+    </message>
+    <message>
+        <source>Simple Hiragana</source>
+        <translation>Hiragana üben</translation>
+    </message>
+    <message>
+        <source>Simple Katakana</source>
+        <translation>Katakana üben</translation>
+    </message>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Karteikarten</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Dakuon</source>
+        <extracomment>The table of the voiced kana (ga, za, da, ba); a Japanese term.</extracomment>
+        <translation>Dakuon</translation>
+    </message>
+    <message>
+        <source>Handakuon</source>
+        <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
+        <translation>Handakuon</translation>
+    </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Hiragana schreiben</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Katakana schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>TTabShow</name>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Dakuon</source>
+        <translation>Dakuon</translation>
+    </message>
+    <message>
+        <source>%1 table</source>
+        <translation>Tabelle %1</translation>
+    </message>
+    <message>
+        <source>The %1 table could not be loaded.</source>
+        <translation>Die Tabelle %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Click a kana to hear it</source>
+        <translation>Klicke auf ein Kana, um es zu hören</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Kana schreiben</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>das Kana vor diesem</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>das Kana nach diesem</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>spricht das Kana vor</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>zeigt Reihenfolge und Richtung der Striche</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Nachfahren</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>fahre jeden Strich auf der Vorlage nach</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>Auswendig</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>schreibe das Kana ohne Vorlage</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Was die Lehrkraft sagt</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>das Kana %1, gelesen %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Achte auf Reihenfolge und Richtung jedes Strichs. %1 zeigt es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Schreibe %1 auswendig: Strich %2 von %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Fahre Strich %1 von %2 nach.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Fertig: %1 von %2 Strichen auf Anhieb richtig.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Sieh dir den orangen Strich an.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Verkehrt herum gezogen.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>Strich %1 kommt vor diesem.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Zu kurz.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Fängt an der falschen Stelle an.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Das ist nicht die Form von Strich %1.</translation>
+    </message>
+</context>
+</TS>

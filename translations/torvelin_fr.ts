@@ -1,0 +1,715 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>DrawKanaPicture</name>
+    <message>
+        <source>the %1 to read</source>
+        <extracomment>What a screen reader says of a drill&apos;s picture before it is answered; %1 is hiragana or katakana.</extracomment>
+        <translation>le %1 à lire</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>What a screen reader says of an empty picture.</extracomment>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>DrillAnswerPad</name>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>the right answer</source>
+        <translation>la bonne réponse</translation>
+    </message>
+    <message>
+        <source>matches the letters typed</source>
+        <translation>correspond aux lettres tapées</translation>
+    </message>
+    <message>
+        <source>Type the romaji, or click its button</source>
+        <translation>Tapez le romaji ou cliquez sur son bouton</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScoreBoard</name>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
+        <translation>Erreurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
+        <translation>Indices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
+        <translation>Justes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed Time 00:00:00</source>
+        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
+        <translation>Temps 00:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>DrillState</name>
+    <message>
+        <source>Elapsed Time: %1:%2:%3</source>
+        <extracomment>The drill&apos;s clock: hours, minutes and seconds it has run.</extracomment>
+        <translation>Temps&#xa0;: %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Gauge</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>ImageControl</name>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>É&amp;couter et répondre</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Kana à écouter</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Réécouter le kana</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Cet ordinateur ne peut pas jouer de son&#xa0;: l’exercice reste en mode lecture.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Écouter et répondre&#xa0;: cliquez sur Démarrer, puis répondez à chaque kana entendu</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Cliquez ou appuyez sur %1 pour le réécouter&#xa0;: c’est gratuit, ce n’est pas un indice.
+%2 ou le menu contextuel&#xa0;: retour à la lecture</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Case d’entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Impossible de garder votre progression&#xa0;: cette copie de Torvelin n’a pas sa partie base de données. Les exercices fonctionnent comme avant.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>Votre progression a été enregistrée par un Torvelin plus récent. Elle est affichée, mais cette version ne la modifiera pas.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Votre progression enregistrée était endommagée et n’a pas pu être lue. Elle a été conservée sous %1, et Torvelin recommence à garder votre progression à zéro.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Votre progression ne peut pas être enregistrée pour l’instant (le disque est peut-être plein ou en lecture seule). L’exercice continue&#xa0;; ce qui a été enregistré avant ne risque rien.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Ce fichier n’est pas un fichier de progression de Torvelin. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Ce fichier de progression a été enregistré par un Torvelin plus récent. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Ce fichier de progression est endommagé et ne peut pas être lu. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Votre progression n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SayEachKanaKey</name>
+    <message>
+        <source>%1: say each kana is on</source>
+        <extracomment>%1 is the key that turns it on and off. &quot;Say each kana&quot;: every kana shown is spoken at once.</extracomment>
+        <translation>%1&#xa0;: chaque kana est prononcé</translation>
+    </message>
+    <message>
+        <source>%1: say each kana is off</source>
+        <extracomment>%1 is the key that turns it on and off.</extracomment>
+        <translation>%1&#xa0;: les kana ne sont pas prononcés</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakingPicture</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sound cannot play on this computer</source>
+        <translation>Cet ordinateur ne peut pas jouer de son</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Torvelin developers</source>
+        <translation>Copyright © 2026 les développeurs de Torvelin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Torvelin logo</source>
+        <translation>Logo de Torvelin</translation>
+    </message>
+</context>
+<context>
+    <name>TClassicModeFrm</name>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Romanji</source>
+        <extracomment>Over the field that shows the card&apos;s romaji (the old spelling of &quot;romaji&quot;).</extracomment>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <extracomment>Over the choice of how many seconds each card shows.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Starts showing the cards. A small button.</extracomment>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Stops showing the cards. A small button.</extracomment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>%1 - Classic Mode</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - Mode classique</translation>
+    </message>
+    <message>
+        <source>Click to hear it</source>
+        <translation>Cliquez pour l’écouter</translation>
+    </message>
+    <message>
+        <source>Quiz option</source>
+        <extracomment>The title of the box of the quiz&apos;s settings.</extracomment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Touche&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDrillReviewFrm</name>
+    <message>
+        <source>once</source>
+        <extracomment>How often a wrong answer was given: &quot;ka once&quot;.</extracomment>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>deux fois</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <extracomment>%1 is 3 or more.</extracomment>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 Review</source>
+        <translation>Bilan&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Review of Simple %1</source>
+        <translation>Bilan de %1 simple</translation>
+    </message>
+    <message>
+        <source>Click to review the run. Key: %1</source>
+        <translation>Cliquez pour voir le bilan de la série. Touche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No answers yet in this run.</source>
+        <translation>Pas encore de réponse dans cette série.</translation>
+    </message>
+    <message>
+        <source>Review of the Run</source>
+        <translation>Bilan de la série</translation>
+    </message>
+    <message>
+        <source>Review entries</source>
+        <translation>Détails du bilan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong.</source>
+        <translation>%1&#xa0;: %2 justes, %3 erreurs.</translation>
+    </message>
+    <message>
+        <source>1 answer</source>
+        <translation>1 réponse</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 réponses</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manqués</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A wrong answer and how often it came: &quot;ka twice&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>réponses données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Taken for one another</source>
+        <translation>Confondus entre eux</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2, %3</source>
+        <extracomment>%1 is the kana shown, %2 the romaji answered, %3 how often (&quot;twice&quot;).</extracomment>
+        <translation>%1 pris pour %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Avec indice</translation>
+    </message>
+    <message>
+        <source>Slowest right answers</source>
+        <translation>Bonnes réponses les plus lentes</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 à l’oreille</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, dont %2 à l’oreille</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>entendu %1, réponse donnée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>L’écrire</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchModeFrm</name>
+    <message>
+        <source>Romanji</source>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Search Mode</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Romaji</source>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Click to hear it</source>
+        <translation>Cliquez pour l’écouter</translation>
+    </message>
+    <message>
+        <source>no hiragana</source>
+        <translation>pas de hiragana</translation>
+    </message>
+    <message>
+        <source>no katakana</source>
+        <translation>pas de katakana</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleDrillFrm</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts (and restarts) a drill.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that closes the drill window.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Read the Right Result</source>
+        <extracomment>The hint: it marks the button of the right answer. A narrow, low button.</extracomment>
+        <translation>Voir la bonne réponse</translation>
+    </message>
+    <message>
+        <source>Simple %1</source>
+        <extracomment>What a screen reader calls a drill window; %1 is Hiragana or Katakana.</extracomment>
+        <translation>%1 simple</translation>
+    </message>
+    <message>
+        <source>No row is ticked: tick a row, then click Start</source>
+        <translation>Aucune ligne n’est cochée&#xa0;: cochez une ligne, puis cliquez sur Démarrer</translation>
+    </message>
+    <message>
+        <source>Kana to read</source>
+        <translation>Kana à lire</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it</source>
+        <translation>Cliquez ou appuyez sur %1 pour l’écouter</translation>
+    </message>
+    <message>
+        <source>Before the answer, hearing it counts as the hint</source>
+        <translation>Avant la réponse, l’écouter compte comme un indice</translation>
+    </message>
+    <message>
+        <source>Key: %1 or %2</source>
+        <translation>Touche&#xa0;: %1 ou %2</translation>
+    </message>
+    <message>
+        <source>typed %1</source>
+        <translation>tapé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>key refused</source>
+        <translation>touche refusée</translation>
+    </message>
+    <message>
+        <source>%1, key refused</source>
+        <translation>%1, touche refusée</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Click Start to Begin</source>
+        <translation>Cliquez sur Démarrer pour commencer</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Click Start to begin</source>
+        <translation>Cliquez sur Démarrer pour commencer</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 ou le menu contextuel&#xa0;: écouter et répondre, à l’oreille</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleForm</name>
+    <message>
+        <source>Read Mode</source>
+        <extracomment>Over the group of windows to look things up in: the search and the tables.</extracomment>
+        <translation>Consulter</translation>
+    </message>
+    <message>
+        <source>Learn Mode</source>
+        <extracomment>Over the group of drills and the quiz.</extracomment>
+        <translation>Apprendre</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <extracomment>The two drills, for beginners.</extracomment>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <extracomment>The flash-card quiz, for learners who know the kana.</extracomment>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>opens the hiragana drill: type or click the romaji of the kana shown</source>
+        <translation>ouvre l’exercice de hiragana&#xa0;: tapez ou cliquez le romaji du kana affiché</translation>
+    </message>
+    <message>
+        <source>opens the katakana drill: type or click the romaji of the kana shown</source>
+        <translation>ouvre l’exercice de katakana&#xa0;: tapez ou cliquez le romaji du kana affiché</translation>
+    </message>
+    <message>
+        <source>opens timed flash cards that show a kana, then its romaji</source>
+        <translation>ouvre des cartes minutées qui montrent un kana, puis son romaji</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>quitte le programme</translation>
+    </message>
+    <message>
+        <source>opens the program&apos;s version and copyright</source>
+        <translation>affiche la version et le copyright du programme</translation>
+    </message>
+    <message>
+        <source>opens a menu of the kana tables to look at</source>
+        <translation>ouvre un menu des tableaux de kana à consulter</translation>
+    </message>
+    <message>
+        <source>opens the search: type romaji to see its hiragana and katakana</source>
+        <translation>ouvre la recherche&#xa0;: tapez du romaji pour voir son hiragana et son katakana</translation>
+    </message>
+    <message>
+        <source>Simple Hiragana</source>
+        <translation>Hiragana simple</translation>
+    </message>
+    <message>
+        <source>Simple Katakana</source>
+        <translation>Katakana simple</translation>
+    </message>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Mode classique</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tableaux</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Dakuon</source>
+        <extracomment>The table of the voiced kana (ga, za, da, ba); a Japanese term.</extracomment>
+        <translation>Dakuon</translation>
+    </message>
+    <message>
+        <source>Handakuon</source>
+        <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
+        <translation>Handakuon</translation>
+    </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Écrire les hiragana</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Écrire les katakana</translation>
+    </message>
+</context>
+<context>
+    <name>TTabShow</name>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Dakuon</source>
+        <translation>Dakuon</translation>
+    </message>
+    <message>
+        <source>%1 table</source>
+        <translation>Tableau %1</translation>
+    </message>
+    <message>
+        <source>The %1 table could not be loaded.</source>
+        <translation>Le tableau %1 n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Click a kana to hear it</source>
+        <translation>Cliquez sur un kana pour l’écouter</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Écrire les kana</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>le kana précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>le kana suivant</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>prononce le kana</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montrez-moi</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>montre l’ordre et le sens des traits</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Repasser</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>repassez chaque trait sur le modèle</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>De mémoire</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>écrivez le kana sans le modèle</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Ce que dit le professeur</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>le kana %1, qui se lit %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Observez l’ordre et le sens de chaque trait. %1 le remontre.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Écrivez %1 de mémoire&#xa0;: trait %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Repassez le trait %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Terminé&#xa0;: %1 traits sur %2 justes du premier coup.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Regardez le trait orange.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Tracé à l’envers.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>Le trait %1 vient avant celui-ci.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Trop court.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Ne commence pas au bon endroit.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Ce n’est pas la forme du trait %1.</translation>
+    </message>
+</context>
+</TS>

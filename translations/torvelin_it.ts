@@ -1,0 +1,715 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>DrawKanaPicture</name>
+    <message>
+        <source>the %1 to read</source>
+        <extracomment>What a screen reader says of a drill&apos;s picture before it is answered; %1 is hiragana or katakana.</extracomment>
+        <translation>il %1 da leggere</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <extracomment>What a screen reader says of an empty picture.</extracomment>
+        <translation>vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>DrillAnswerPad</name>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>the right answer</source>
+        <translation>la risposta giusta</translation>
+    </message>
+    <message>
+        <source>matches the letters typed</source>
+        <translation>corrisponde alle lettere digitate</translation>
+    </message>
+    <message>
+        <source>Type the romaji, or click its button</source>
+        <translation>Digita il romaji o fai clic sul suo pulsante</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScoreBoard</name>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were wrong. The panel is narrow; keep it short.</extracomment>
+        <translation>Errate: %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>A counter of the drill: %1 is how many hints were taken. Keep it short.</extracomment>
+        <translation>Aiuti: %1</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <extracomment>A counter of the drill: %1 is how many answers were right. Keep it short.</extracomment>
+        <translation>Giuste: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed Time 00:00:00</source>
+        <extracomment>The drill&apos;s clock before its first tick: hours, minutes and seconds.</extracomment>
+        <translation>Tempo 00:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>DrillState</name>
+    <message>
+        <source>Elapsed Time: %1:%2:%3</source>
+        <extracomment>The drill&apos;s clock: hours, minutes and seconds it has run.</extracomment>
+        <translation>Tempo: %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Gauge</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>ImageControl</name>
+    <message>
+        <source>blank</source>
+        <translation>vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningDrill</name>
+    <message>
+        <source>&amp;Listen and Answer</source>
+        <translation>&amp;Ascolta e rispondi</translation>
+    </message>
+    <message>
+        <source>Kana to hear</source>
+        <translation>Kana da ascoltare</translation>
+    </message>
+    <message>
+        <source>Hear the kana again</source>
+        <translation>Riascolta il kana</translation>
+    </message>
+    <message>
+        <source>No sound can be played on this computer: the drill stays in reading mode.</source>
+        <translation>Questo computer non può riprodurre suoni: l’esercizio resta in modalità lettura.</translation>
+    </message>
+    <message>
+        <source>Listen and Answer: click Start, then answer each kana you hear</source>
+        <translation>Ascolta e rispondi: fai clic su Avvia, poi rispondi a ogni kana che senti</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it again: hearing it is free, not the hint.
+%2 or the context menu: back to reading</source>
+        <translation>Fai clic o premi %1 per riascoltarlo: è gratis, non conta come aiuto.
+%2 o il menu contestuale: torna alla lettura</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSquare</name>
+    <message>
+        <source>Practice square</source>
+        <translation>Riquadro di esercizio</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressKeeper</name>
+    <message>
+        <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
+        <translation>Non è possibile conservare i progressi: a questa copia di Torvelin manca la parte del database. Gli esercizi funzionano come prima.</translation>
+    </message>
+    <message>
+        <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
+        <translation>I tuoi progressi sono stati salvati da un Torvelin più recente. Vengono mostrati, ma questa versione non li modificherà.</translation>
+    </message>
+    <message>
+        <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>I tuoi progressi salvati erano danneggiati e non si potevano leggere. Sono stati conservati come %1 e Torvelin ricomincia da capo a tenere i tuoi progressi.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
+        <translation>Al momento non è possibile salvare i tuoi progressi (il disco potrebbe essere pieno o di sola lettura). L’esercizio continua; ciò che era già salvato è al sicuro.</translation>
+    </message>
+    <message>
+        <source>This file is not a Torvelin progress file. Nothing was changed.</source>
+        <translation>Questo file non è un file di progressi di Torvelin. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>This progress file was saved by a newer Torvelin. Nothing was changed.</source>
+        <translation>Questo file di progressi è stato salvato da un Torvelin più recente. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>This progress file is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Questo file di progressi è danneggiato e non si può leggere. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Your progress could not be saved: %1</source>
+        <extracomment>%1 is the database&apos;s own description of the error</extracomment>
+        <translation>Non è stato possibile salvare i tuoi progressi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SayEachKanaKey</name>
+    <message>
+        <source>%1: say each kana is on</source>
+        <extracomment>%1 is the key that turns it on and off. &quot;Say each kana&quot;: every kana shown is spoken at once.</extracomment>
+        <translation>%1: ogni kana viene pronunciato</translation>
+    </message>
+    <message>
+        <source>%1: say each kana is off</source>
+        <extracomment>%1 is the key that turns it on and off.</extracomment>
+        <translation>%1: i kana non vengono pronunciati</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakingPicture</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Sound cannot play on this computer</source>
+        <translation>Questo computer non può riprodurre suoni</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Torvelin developers</source>
+        <translation>Copyright © 2026 gli sviluppatori di Torvelin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Torvelin logo</source>
+        <translation>Logo di Torvelin</translation>
+    </message>
+</context>
+<context>
+    <name>TClassicModeFrm</name>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Romanji</source>
+        <extracomment>Over the field that shows the card&apos;s romaji (the old spelling of &quot;romaji&quot;).</extracomment>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <extracomment>Over the choice of how many seconds each card shows.</extracomment>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Starts showing the cards. A small button.</extracomment>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Stops showing the cards. A small button.</extracomment>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>%1 - Classic Mode</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 - Modo classico</translation>
+    </message>
+    <message>
+        <source>Click to hear it</source>
+        <translation>Fai clic per ascoltarlo</translation>
+    </message>
+    <message>
+        <source>Quiz option</source>
+        <extracomment>The title of the box of the quiz&apos;s settings.</extracomment>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Tasto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDrillReviewFrm</name>
+    <message>
+        <source>once</source>
+        <extracomment>How often a wrong answer was given: &quot;ka once&quot;.</extracomment>
+        <translation>una volta</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>due volte</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <extracomment>%1 is 3 or more.</extracomment>
+        <translation>%1 volte</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
+        <translation>%L1 s</translation>
+    </message>
+    <message>
+        <source>%1 Review</source>
+        <translation>Riepilogo: %1</translation>
+    </message>
+    <message>
+        <source>Review of Simple %1</source>
+        <translation>Riepilogo di %1 semplice</translation>
+    </message>
+    <message>
+        <source>Click to review the run. Key: %1</source>
+        <translation>Fai clic per il riepilogo del giro. Tasto: %1</translation>
+    </message>
+    <message>
+        <source>No answers yet in this run.</source>
+        <translation>Ancora nessuna risposta in questo giro.</translation>
+    </message>
+    <message>
+        <source>Review of the Run</source>
+        <translation>Riepilogo del giro</translation>
+    </message>
+    <message>
+        <source>Review entries</source>
+        <translation>Voci del riepilogo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong.</source>
+        <translation>%1: %2 giuste, %3 sbagliate.</translation>
+    </message>
+    <message>
+        <source>1 answer</source>
+        <translation>1 risposta</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 risposte</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Sbagliati</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A wrong answer and how often it came: &quot;ka twice&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>answered %1</source>
+        <translation>hai risposto %1</translation>
+    </message>
+    <message>
+        <source>Taken for one another</source>
+        <translation>Scambiati tra loro</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2, %3</source>
+        <extracomment>%1 is the kana shown, %2 the romaji answered, %3 how often (&quot;twice&quot;).</extracomment>
+        <translation>%1 scambiato per %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Hinted</source>
+        <translation>Con aiuto</translation>
+    </message>
+    <message>
+        <source>Slowest right answers</source>
+        <translation>Risposte giuste più lente</translation>
+    </message>
+    <message>
+        <source>%1 by ear</source>
+        <translation>%1 a orecchio</translation>
+    </message>
+    <message>
+        <source>%1, %2 of them by ear</source>
+        <translation>%1, di cui %2 a orecchio</translation>
+    </message>
+    <message>
+        <source>heard %1, answered %2</source>
+        <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
+        <translation>hai sentito %1, hai risposto %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWallPapered</name>
+    <message>
+        <source>Write it</source>
+        <translation>Scrivilo</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchModeFrm</name>
+    <message>
+        <source>Romanji</source>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Search Mode</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Romaji</source>
+        <translation>Romaji</translation>
+    </message>
+    <message>
+        <source>Click to hear it</source>
+        <translation>Fai clic per ascoltarlo</translation>
+    </message>
+    <message>
+        <source>no hiragana</source>
+        <translation>nessun hiragana</translation>
+    </message>
+    <message>
+        <source>no katakana</source>
+        <translation>nessun katakana</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleDrillFrm</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts (and restarts) a drill.</extracomment>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The button that closes the drill window.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Read the Right Result</source>
+        <extracomment>The hint: it marks the button of the right answer. A narrow, low button.</extracomment>
+        <translation>Mostra la risposta giusta</translation>
+    </message>
+    <message>
+        <source>Simple %1</source>
+        <extracomment>What a screen reader calls a drill window; %1 is Hiragana or Katakana.</extracomment>
+        <translation>%1 semplice</translation>
+    </message>
+    <message>
+        <source>No row is ticked: tick a row, then click Start</source>
+        <translation>Nessuna riga è spuntata: spunta una riga, poi fai clic su Avvia</translation>
+    </message>
+    <message>
+        <source>Kana to read</source>
+        <translation>Kana da leggere</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hear it</source>
+        <translation>Fai clic o premi %1 per ascoltarlo</translation>
+    </message>
+    <message>
+        <source>Before the answer, hearing it counts as the hint</source>
+        <translation>Prima della risposta, ascoltarlo conta come aiuto</translation>
+    </message>
+    <message>
+        <source>Key: %1 or %2</source>
+        <translation>Tasto: %1 o %2</translation>
+    </message>
+    <message>
+        <source>typed %1</source>
+        <translation>digitato: %1</translation>
+    </message>
+    <message>
+        <source>key refused</source>
+        <translation>tasto rifiutato</translation>
+    </message>
+    <message>
+        <source>%1, key refused</source>
+        <translation>%1, tasto rifiutato</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Click Start to Begin</source>
+        <translation>Fai clic su Avvia per iniziare</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Click Start to begin</source>
+        <translation>Fai clic su Avvia per iniziare</translation>
+    </message>
+    <message>
+        <source>%1 or the context menu: listen and answer, by ear</source>
+        <translation>%1 o il menu contestuale: ascolta e rispondi, a orecchio</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleForm</name>
+    <message>
+        <source>Read Mode</source>
+        <extracomment>Over the group of windows to look things up in: the search and the tables.</extracomment>
+        <translation>Consulta</translation>
+    </message>
+    <message>
+        <source>Learn Mode</source>
+        <extracomment>Over the group of drills and the quiz.</extracomment>
+        <translation>Impara</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <extracomment>The two drills, for beginners.</extracomment>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <extracomment>The flash-card quiz, for learners who know the kana.</extracomment>
+        <translation>Avanzato</translation>
+    </message>
+    <message>
+        <source>opens the hiragana drill: type or click the romaji of the kana shown</source>
+        <translation>apre l’esercizio di hiragana: digita o fai clic sul romaji del kana mostrato</translation>
+    </message>
+    <message>
+        <source>opens the katakana drill: type or click the romaji of the kana shown</source>
+        <translation>apre l’esercizio di katakana: digita o fai clic sul romaji del kana mostrato</translation>
+    </message>
+    <message>
+        <source>opens timed flash cards that show a kana, then its romaji</source>
+        <translation>apre schede a tempo che mostrano un kana e poi il suo romaji</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>chiude il programma</translation>
+    </message>
+    <message>
+        <source>opens the program&apos;s version and copyright</source>
+        <translation>mostra la versione e il copyright del programma</translation>
+    </message>
+    <message>
+        <source>opens a menu of the kana tables to look at</source>
+        <translation>apre un menu delle tabelle dei kana da consultare</translation>
+    </message>
+    <message>
+        <source>opens the search: type romaji to see its hiragana and katakana</source>
+        <translation>apre la ricerca: digita il romaji per vederne l’hiragana e il katakana</translation>
+    </message>
+    <message>
+        <source>Simple Hiragana</source>
+        <translation>Hiragana semplice</translation>
+    </message>
+    <message>
+        <source>Simple Katakana</source>
+        <translation>Katakana semplice</translation>
+    </message>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Modo classico</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Dakuon</source>
+        <extracomment>The table of the voiced kana (ga, za, da, ba); a Japanese term.</extracomment>
+        <translation>Dakuon</translation>
+    </message>
+    <message>
+        <source>Handakuon</source>
+        <extracomment>The table of the half-voiced kana (pa, pi, pu); a Japanese term.</extracomment>
+        <translation>Handakuon</translation>
+    </message>
+    <message>
+        <source>Write Hiragana</source>
+        <translation>Scrivere gli hiragana</translation>
+    </message>
+    <message>
+        <source>Write Katakana</source>
+        <translation>Scrivere i katakana</translation>
+    </message>
+</context>
+<context>
+    <name>TTabShow</name>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+    <message>
+        <source>Dakuon</source>
+        <translation>Dakuon</translation>
+    </message>
+    <message>
+        <source>%1 table</source>
+        <translation>Tabella %1</translation>
+    </message>
+    <message>
+        <source>The %1 table could not be loaded.</source>
+        <translation>Impossibile caricare la tabella %1.</translation>
+    </message>
+    <message>
+        <source>Click a kana to hear it</source>
+        <translation>Fai clic su un kana per ascoltarlo</translation>
+    </message>
+</context>
+<context>
+    <name>TWritingFrm</name>
+    <message>
+        <source>Write the Kana</source>
+        <translation>Scrivere i kana</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>the kana before this one</source>
+        <translation>il kana prima di questo</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>the kana after this one</source>
+        <translation>il kana dopo questo</translation>
+    </message>
+    <message>
+        <source>Say it</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>says the kana</source>
+        <translation>pronuncia il kana</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostrami</translation>
+    </message>
+    <message>
+        <source>shows the strokes in order and direction</source>
+        <translation>mostra l’ordine e la direzione dei tratti</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Ricalca</translation>
+    </message>
+    <message>
+        <source>draw each stroke over the model</source>
+        <translation>ricalca ogni tratto sul modello</translation>
+    </message>
+    <message>
+        <source>From memory</source>
+        <translation>A memoria</translation>
+    </message>
+    <message>
+        <source>write the kana without the model</source>
+        <translation>scrivi il kana senza il modello</translation>
+    </message>
+    <message>
+        <source>What the teacher says</source>
+        <translation>Cosa dice l’insegnante</translation>
+    </message>
+    <message>
+        <source>the kana %1, read %2</source>
+        <extracomment>%1 is the kana, %2 its romaji</extracomment>
+        <translation>il kana %1, si legge %2</translation>
+    </message>
+    <message>
+        <source>Watch the order and direction of each stroke. %1 shows it again.</source>
+        <translation>Osserva l’ordine e la direzione di ogni tratto. %1 lo mostra di nuovo.</translation>
+    </message>
+    <message>
+        <source>Write %1 from memory: stroke %2 of %3.</source>
+        <extracomment>%1 is the romaji of the kana to write</extracomment>
+        <translation>Scrivi %1 a memoria: tratto %2 di %3.</translation>
+    </message>
+    <message>
+        <source>Trace stroke %1 of %2.</source>
+        <translation>Ricalca il tratto %1 di %2.</translation>
+    </message>
+    <message>
+        <source>Done: %1 of %2 strokes right the first time.</source>
+        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
+        <translation>Fatto: %1 tratti su %2 giusti al primo colpo.</translation>
+    </message>
+    <message>
+        <source>Watch the orange stroke.</source>
+        <translation>Guarda il tratto arancione.</translation>
+    </message>
+    <message>
+        <source>Drawn backwards.</source>
+        <translation>Tracciato al contrario.</translation>
+    </message>
+    <message>
+        <source>Stroke %1 comes before this one.</source>
+        <extracomment>the learner drew a later stroke before stroke %1</extracomment>
+        <translation>Il tratto %1 viene prima di questo.</translation>
+    </message>
+    <message>
+        <source>Too short.</source>
+        <translation>Troppo corto.</translation>
+    </message>
+    <message>
+        <source>Starts in the wrong place.</source>
+        <translation>Comincia nel punto sbagliato.</translation>
+    </message>
+    <message>
+        <source>That is not the shape of stroke %1.</source>
+        <translation>Questa non è la forma del tratto %1.</translation>
+    </message>
+</context>
+</TS>

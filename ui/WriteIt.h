@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChar>
+#include <QKeyCombination>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class TFormWallPapered;
+class QWidget;
+
+// "Write it" on the pictures of kana: a context menu item on the picture and
+// a key of its window, both asking the window to have the kana written
+// (TFormWallPapered::writeRequested), which the shell answers with the
+// Writing window.  The key writes the kana under the pointer, or else the
+// first picture's.  Where a picture shows no kana (a blank frame, a gap
+// between a table's cells) the item is greyed and the key does nothing.
+//
+// F7: after the drills' F2, F3, F5 (Start) and F6 (by ear) and the voice's F4,
+// and no letter, so it never becomes part of a typed answer.
+inline constexpr QKeyCombination WriteItKey{Qt::Key_F7};
+
+// The kana a picture shows at a point of it, or a null QChar.
+using KanaAt = std::function<QChar(QPoint)>;
+
+void addWriteIt(TFormWallPapered *window, QWidget *picture, KanaAt kanaAt);
+
+// The catalogue's kana a clip says (kana/KanaSounds.h), in either script; a
+// null QChar for a clip of no catalogue kana.
+QChar kanaOfClip(const QString &clip, bool katakana);
+// Catalogue entry i's kana (0 to 45); a null QChar outside it.
+QChar catalogueKana(int i, bool katakana);
