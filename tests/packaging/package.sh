@@ -33,11 +33,16 @@ expect_field Maintainer "The Torvelin developers <torvelin@example.org>"
 # take either).
 grep -qE '(^|, )libqt6multimedia6( |,|$)' <<<"$(field Depends)" \
     || fail "the package's Depends ($(field Depends)) do not name libqt6multimedia6"
+# The progress store's SQLite driver, which Qt SQL loads at run time, so no
+# library links it.
+grep -qE '(^|, )libqt6sql6-sqlite( |,|$)' <<<"$(field Depends)" \
+    || fail "the package's Depends ($(field Depends)) do not name libqt6sql6-sqlite"
 
 # Exactly what a user's system receives: nothing from the build (the
 # artwork tool, the tests) may slip in.
 expected_files=$(
     echo ./usr/bin/torvelin
+    echo ./usr/lib/torvelin/torvelin-store.so
     echo ./usr/lib/torvelin/torvelin-voice.so
     echo ./usr/share/applications/torvelin.desktop
     echo ./usr/share/doc/torvelin/copyright
@@ -96,7 +101,10 @@ exe=$root/usr/bin/torvelin
 # The voice plugin, which the program loads the first time it speaks: it
 # links Qt Multimedia, which the executable does not.
 voice=$root/usr/lib/torvelin/torvelin-voice.so
-for binary in "$exe" "$voice"; do
+# The progress store's plugin, loaded when progress is first kept: it links
+# Qt SQL, which the executable does not.
+store=$root/usr/lib/torvelin/torvelin-store.so
+for binary in "$exe" "$voice" "$store"; do
     file --brief "$binary" | grep -q ', stripped' || fail "the packaged ${binary#"$root"} keeps its debugging symbols"
     if readelf --dynamic "$binary" | grep -E 'R(UN)?PATH'; then
         fail "the packaged ${binary#"$root"} carries a run path; it must find its libraries where the system keeps them"
@@ -132,7 +140,7 @@ expect_brought_in() {
         || fail "$what comes from $owner, which the package's Depends ($(field Depends)) do not bring in"
 }
 
-for binary in "$exe" "$voice"; do
+for binary in "$exe" "$voice" "$store"; do
     needed=$(readelf --dynamic "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     [ -n "$needed" ] || fail "readelf found no linked libraries in the packaged ${binary#"$root"}"
     for soname in $needed; do
@@ -151,8 +159,17 @@ expect_brought_in "Qt's X11 platform plugin" "$plugin"
 # window on an X server of its own.
 source "$(dirname "$0")/../e2e/lib.sh"
 trap 'e2e_cleanup; packaging_cleanup' EXIT
+# A learner who keeps progress: the file is there, and the packaged program
+# opens it after its first paint through its store plugin and the SQLite
+# driver, which sets the schema up.
+export XDG_DATA_HOME=$STAGE/data
+kept=$XDG_DATA_HOME/Torvelin/Torvelin/progress.sqlite
+mkdir -p "$(dirname "$kept")"
+: >"$kept"
 e2e_start "$exe"
 e2e_shot packaged-main-window >/dev/null
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the packaged program ended after showing its window"
+schema_set() { [ "$(sqlite3 "$kept" 'PRAGMA user_version')" -gt 0 ]; }
+e2e_poll 10 schema_set || fail "the packaged program did not open the kept progress: $(cat "$E2E_DIR/app.log")"
 
 pass
