@@ -257,10 +257,8 @@ void TDrillReviewFrm::buildFrame()
     auto *row = new ReviewProgressRow(m_state.record(), this);
     connect(row, &ReviewProgressRow::missesWanted, this, &TDrillReviewFrm::missesWanted);
     connect(row, &ReviewProgressRow::progressRequested, this, &TDrillReviewFrm::progressRequested);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(row, 1);
-    bottom->addWidget(close, 0, Qt::AlignRight);
-    layout->addLayout(bottom);
+    row->addAtEnd(close);
+    layout->addWidget(row);
 
     // The entries take the focus first: the arrows and the page keys scroll.
     // Close stays next after them; the progress row comes last.

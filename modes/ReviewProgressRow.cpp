@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,7 +19,9 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
     , m_record(record)
 {
     setObjectName(QStringLiteral("ProgressRow"));
-    auto *layout = new QHBoxLayout(this);
+    // The box on a line of its own, which the longer languages need; the
+    // buttons under it.
+    auto *layout = m_layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
     m_keep = new QCheckBox(tr("Keep my progress on this computer"), this);
@@ -29,7 +31,7 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
     m_keep->setToolTip(tr("Keeps every answer from now on, this run's included, so that Torvelin can tell "
                           "which kana are due. Untick to forget all kept progress."));
     connect(m_keep, &QCheckBox::toggled, this, &ReviewProgressRow::keepToggled);
-    layout->addWidget(m_keep, 1);
+    layout->addWidget(m_keep, 0, 0, 1, 4);
 
     //: Opens a drill of exactly the kana missed in the run
     m_drill = new QPushButton(tr("Drill These"), this);
@@ -44,7 +46,7 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
         kana.erase(std::unique(kana.begin(), kana.end()), kana.end());
         Q_EMIT missesWanted(kana);
     });
-    layout->addWidget(m_drill);
+    layout->addWidget(m_drill, 1, 0);
 
     m_progress = new QPushButton(tr("Progress"), this);
     m_progress->setObjectName(QStringLiteral("Progress"));
@@ -53,7 +55,8 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
                                    .arg(QKeySequence(DrillKeyboard::ProgressKey).toString(QKeySequence::NativeText)));
     m_progress->setAutoDefault(false);
     connect(m_progress, &QPushButton::clicked, this, &ReviewProgressRow::progressRequested);
-    layout->addWidget(m_progress);
+    layout->addWidget(m_progress, 1, 1);
+    layout->setColumnStretch(2, 1);
 
     setTabOrder(m_drill, m_progress);
     setTabOrder(m_progress, m_keep);
@@ -61,6 +64,11 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
     // Kept, forgotten, a store that failed: the box follows.
     connect(&ProgressKeeper::instance(), &ProgressKeeper::changed, this, &ReviewProgressRow::showRecord);
     showRecord();
+}
+
+void ReviewProgressRow::addAtEnd(QWidget *widget)
+{
+    m_layout->addWidget(widget, 1, 3);
 }
 
 void ReviewProgressRow::showRecord()

@@ -6,12 +6,13 @@
 
 class DrillRecord;
 class QCheckBox;
+class QGridLayout;
 class QPushButton;
 
-// The run's review's part in the learner's progress, a row over its Close
-// button: "Keep my progress on this computer", which keeps the run on
+// The run's review's part in the learner's progress, at its foot: "Keep my progress on this computer", which keeps the run on
 // screen from that moment; "Drill These", which asks for a drill of the
-// run's misses; and "Progress", which asks for the Progress window.  The
+// run's misses; and "Progress", which asks for the Progress window, on a
+// line under the box with the review's Close.  The
 // review passes both requests on through its drill.
 class ReviewProgressRow : public QWidget
 {
@@ -19,6 +20,9 @@ class ReviewProgressRow : public QWidget
 
 public:
     ReviewProgressRow(const DrillRecord &record, QWidget *review);
+
+    // Puts the review's own button at the end of the buttons' line.
+    void addAtEnd(QWidget *widget);
 
     QCheckBox *keepBox() const { return m_keep; }
     QPushButton *drillButton() const { return m_drill; }
@@ -34,6 +38,7 @@ private:
     void showRecord();
 
     const DrillRecord &m_record;
+    QGridLayout *m_layout = nullptr;
     QCheckBox *m_keep = nullptr;
     QPushButton *m_drill = nullptr;
     QPushButton *m_progress = nullptr;
