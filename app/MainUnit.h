@@ -76,6 +76,7 @@ public Q_SLOTS:
     // script, over the window in front; `what` names them in its title
     // ("the kana missed in the run").  The run's review asks for it through
     // its drill, and so may any window that knows which kana to drill.
+    // Kana due by ear are drilled in the hiragana drill.
     void openDrillOf(DrillScript script, const QList<int> &kana, const QString &what);
 
     // The program's own window, not a dialog.

@@ -78,14 +78,17 @@ void DrillProgress::runStarted()
 void DrillProgress::beforeDraw()
 {
     const ProgressKeeper &keeper = ProgressKeeper::instance();
-    m_state.setDueWeights(keeper.dueFirst() ? std::optional(keeper.dueWeights(m_script)) : std::nullopt);
+    // By ear, the kana least likely recognised when heard come first.
+    const DrillScript kind = m_state.record().isByEar() ? DrillScript::ByEar : m_script;
+    m_state.setDueWeights(keeper.dueFirst() ? std::optional(keeper.dueWeights(kind)) : std::nullopt);
 }
 
 void DrillProgress::answered()
 {
     const DrillRecord::Answer &a = m_state.record().answers().constLast();
     const qint64 at = ProgressKeeper::instance().now();
-    m_pending.append({at, m_script, a.kana, a.given, a.right, a.hinted, int(a.time.count())});
+    m_pending.append({at, a.byEar ? DrillScript::ByEar : m_script, a.kana, a.given, a.right, a.hinted,
+                      int(a.time.count())});
     if (!m_posted) {
         m_posted = true;
         // Behind the window's update request, which Qt posts at low

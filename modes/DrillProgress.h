@@ -13,7 +13,8 @@ class QWidget;
 
 // A drill window's part in the learner's progress: it hands every answer of
 // the run to ProgressKeeper, weighs the next draw when "due first" is on,
-// and shows that choice in the window's title.
+// and shows that choice in the window's title.  Answers by ear are kept as
+// their own kind (DrillScript::ByEar), whichever drill heard them.
 //
 // An answer is written after the window has painted what the answer
 // changed (the next kana, the Wrong counter): the learner never waits on

@@ -104,17 +104,22 @@ TSimpleDrillFrm *TestDrillProgress::openDrill(TSimpleDrillFrm *window)
 
 // Each way of answering reaches the database as the drill counted it: the
 // kana shown, the caption given, right or wrong, and whether a hint (the
-// button or listening) came first, which makes a right answer Hard.
+// button or listening) came first, which makes a right answer Hard.  An
+// answer by ear is a kind of its own, apart from the script.
 void TestDrillProgress::everyAnswerIsKeptAsGiven_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("hinted");
-    QTest::newRow("right") << "" << true << false;
-    QTest::newRow("wrong") << "" << false << false;
-    QTest::newRow("right after the hint button") << "button" << true << true;
-    QTest::newRow("right after listening") << "listen" << true << true;
-    QTest::newRow("wrong after the hint key") << "key" << false << true;
+    QTest::addColumn<DrillScript>("kind");
+    const auto read = DrillScript::Hiragana;
+    QTest::newRow("right") << "" << true << false << read;
+    QTest::newRow("wrong") << "" << false << false << read;
+    QTest::newRow("right after the hint button") << "button" << true << true << read;
+    QTest::newRow("right after listening") << "listen" << true << true << read;
+    QTest::newRow("wrong after the hint key") << "key" << false << true << read;
+    QTest::newRow("right by ear") << "ear" << true << false << DrillScript::ByEar;
+    QTest::newRow("wrong by ear") << "ear" << false << false << DrillScript::ByEar;
 }
 
 void TestDrillProgress::everyAnswerIsKeptAsGiven()
@@ -122,9 +127,12 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
     QFETCH(QString, how);
     QFETCH(bool, right);
     QFETCH(bool, hinted);
+    QFETCH(DrillScript, kind);
     FakeVoice voice;
     QVERIFY(m_keeper->keep());
     QVERIFY(openDrill(new TSimpleHiraModeFrm));
+    if (how == QLatin1String("ear"))
+        QTest::keyClick(m_window, Qt::Key_F6);
     QTest::keyClick(m_window, Qt::Key_F5);
     const int shown = state().TargetIdx();
     if (how == QLatin1String("button"))
@@ -141,6 +149,7 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
     QCOMPARE(a.given, romajiText(HiraRomaji, given));
     QCOMPARE(a.right, right);
     QCOMPARE(a.hinted, hinted);
+    QCOMPARE(a.script, kind);
 }
 
 // The next kana reaches the screen before the disk is written: the write
