@@ -2,8 +2,10 @@
 #include "app/AboutUnt.h"
 
 #include "pictures/Artwork.h"
+#include "pictures/Colours.h"
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
+#include "ui/NoEscape.h"
 #include "ui/Look.h"
 #include "ui/SayEachKanaKey.h"
 #include "ui/UiFont.h"
@@ -52,7 +54,7 @@ constexpr double SubtitleRatio = 9;
 QImage logoOn(QColor behind)
 {
     QImage logo = loadArtwork(QStringLiteral(":/icons/logo.png")).convertToFormat(QImage::Format_ARGB32);
-    if (Look::contrast(Look::readableOn(QColor(SubtitleColour), {behind}, SubtitleRatio), behind) < SubtitleRatio) {
+    if (Colours::contrast(Colours::readableOn(QColor(SubtitleColour), {behind}, SubtitleRatio), behind) < SubtitleRatio) {
         behind = Qt::white;
         QImage card(logo.size(), QImage::Format_ARGB32);
         card.setDevicePixelRatio(logo.devicePixelRatio());
@@ -60,8 +62,8 @@ QImage logoOn(QColor behind)
         QPainter(&card).drawImage(0, 0, logo);
         logo = card;
     }
-    const QRgb wordmark = Look::readableOn(QColor(WordmarkColour), {behind}).rgb();
-    const QRgb subtitle = Look::readableOn(QColor(SubtitleColour), {behind}, SubtitleRatio).rgb();
+    const QRgb wordmark = Colours::readableOn(QColor(WordmarkColour), {behind}).rgb();
+    const QRgb subtitle = Colours::readableOn(QColor(SubtitleColour), {behind}, SubtitleRatio).rgb();
     if (wordmark == WordmarkColour && subtitle == SubtitleColour)
         return logo;
     // The edges of the letters are the same colour, only less opaque.
@@ -147,9 +149,6 @@ void TAboutBox::showEvent(QShowEvent *event)
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!swallowEscape(event))
+        QDialog::keyPressEvent(event);
 }

@@ -7,8 +7,6 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "pictures/Artwork.h"
-#include "rules/Clock.h"
-#include "tables/TabShowUnt.h"
 #include "ui/Bevel.h"
 #include "ui/FlatButton.h"
 #include "ui/LabelLayout.h"
@@ -21,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -108,13 +108,13 @@ constexpr int GlyphSpacing = 2;
 } // namespace
 
 TSimpleForm::TSimpleForm(QWidget *parent)
-    : TSimpleForm(Clock::steady(), parent)
+    : TSimpleForm(World(), parent)
 {
 }
 
-TSimpleForm::TSimpleForm(const Clock &clock, QWidget *parent)
+TSimpleForm::TSimpleForm(World world, QWidget *parent)
     : TFormWallPapered(parent)
-    , m_clock(clock)
+    , m_world(std::move(world))
 {
     setObjectName(QStringLiteral("SimpleForm"));
     setWindowTitle(QStringLiteral("Torvelin"));
@@ -273,7 +273,7 @@ void TSimpleForm::launch(QDialog *window)
     // A window asks to write a kana; the Writing window opens over it.
     if (auto *asking = qobject_cast<TFormWallPapered *>(window)) {
         connect(asking, &TFormWallPapered::writeRequested, this,
-                [this, asking](QChar kana) { launch(new TWritingFrm(kana, asking)); });
+                [this, asking](QChar kana) { launch(new TWritingFrm(kana, *m_world.voice, asking)); });
     }
     // A drill asks for a drill of chosen kana, or for the learner's
     // progress; both open over it.
@@ -290,28 +290,28 @@ void TSimpleForm::openTable(QStringView bitmapName)
 {
     // A picture that cannot be had opens no window; the table window has
     // already told the user why.
-    if (TTabShow *window = TTabShow::forPicture(this, bitmapName))
+    if (TTabShow *window = TTabShow::forPicture(this, bitmapName, m_world.pictures, *m_world.voice))
         launch(window);
 }
 
 void TSimpleForm::openWriting(QChar kana)
 {
-    launch(new TWritingFrm(kana, this));
+    launch(new TWritingFrm(kana, *m_world.voice, this));
 }
 
 void TSimpleForm::SimphiraExecute()
 {
-    launch(new TSimpleHiraModeFrm(this));
+    launch(new TSimpleHiraModeFrm(*m_world.voice, {}, this));
 }
 
 void TSimpleForm::SimpkataExecute()
 {
-    launch(new TSimpleKataModeFrm(this));
+    launch(new TSimpleKataModeFrm(*m_world.voice, {}, this));
 }
 
 void TSimpleForm::AdvmodeExecute()
 {
-    launch(new TClassicModeFrm(m_clock, this));
+    launch(new TClassicModeFrm(*m_world.clock, *m_world.voice, this));
 }
 
 void TSimpleForm::openDrillOf(DrillScript script, const QList<int> &kana, const QString &what)
@@ -320,14 +320,14 @@ void TSimpleForm::openDrillOf(DrillScript script, const QList<int> &kana, const 
         return;
     QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     if (script == DrillScript::Katakana)
-        launch(new TSimpleKataModeFrm(kana, what, over));
+        launch(new TSimpleKataModeFrm(kana, what, *m_world.voice, over));
     else
-        launch(new TSimpleHiraModeFrm(kana, what, over));
+        launch(new TSimpleHiraModeFrm(kana, what, *m_world.voice, over));
 }
 
 void TSimpleForm::SearchmodeExecute()
 {
-    launch(new TSearchModeFrm(this));
+    launch(new TSearchModeFrm(*m_world.voice, this));
 }
 
 void TSimpleForm::AboutExecute()

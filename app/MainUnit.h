@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/Clock.h"
 #include "store/ProgressStore.h"
+#include "tables/TabShowUnt.h"
 #include "ui/FormWPed.h"
 
 #include <QList>
 
-class Clock;
 class FlatButton;
 class QAction;
 class QMenu;
@@ -28,10 +29,20 @@ class TSimpleForm : public TFormWallPapered
     Q_OBJECT
 
 public:
+    // What the windows the shell opens take from the world: the program's
+    // own unless a test puts a fake in.
+    struct World
+    {
+        // Classic Mode runs its cards on it; tests pass a ManualClock.
+        const Clock *clock = &Clock::steady();
+        // Where the table windows get their pictures.
+        TTabShow::PictureLoader pictures = loadNamedBitmap;
+        // What says the kana in every window.
+        Voice *voice = &Voice::program();
+    };
+
     explicit TSimpleForm(QWidget *parent = nullptr);
-    // Classic Mode runs its cards on the given clock; tests pass a
-    // ManualClock and step it.
-    explicit TSimpleForm(const Clock &clock, QWidget *parent = nullptr);
+    explicit TSimpleForm(World world, QWidget *parent = nullptr);
 
     // The commands, in the order of the action list.
     QAction *Simphira() const { return m_simphira; }
@@ -97,7 +108,7 @@ private:
     // asks for it.
     void openWriting(QChar kana);
 
-    const Clock &m_clock;
+    const World m_world;
     QAction *m_simphira = nullptr;
     QAction *m_simpkata = nullptr;
     QAction *m_advmode = nullptr;

@@ -4,7 +4,7 @@
 // Listens to what the sound server's sink plays, given as raw 16-bit mono
 // samples on standard input (parec of the sink's monitor), and asks the
 // program's voice to say each clip in turn, every one after the last has
-// died away, as a window asks it: Speech::instance().say().  For each
+// died away, as a window asks it: Voice::program().say().  For each
 // request it prints the time from the call to the clip's first sample in the
 // sink:
 //
@@ -22,7 +22,7 @@
 // first sample heard is the first that is not zero, and the silence before
 // it in the clip is taken off the figure.
 #include "kana/KanaSounds.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -183,7 +183,7 @@ int main(int argc, char *argv[])
         listener.listen();
         deadline.start();
         requestedAt = Steady::now();
-        Speech::instance().say(clipPath(clips[next]));
+        Voice::program().say(clipPath(clips[next]));
     };
     listener.onFlowing = request;
     listener.onHeard = [&](Steady::time_point heardAt) {

@@ -16,7 +16,7 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/Speech.h"
+#include "ui/SayEachKana.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WriteIt.h"
@@ -111,13 +111,14 @@ void showEmpty(ImageControl *image)
 } // namespace
 
 TClassicModeFrm::TClassicModeFrm(QWidget *parent)
-    : TClassicModeFrm(Clock::steady(), parent)
+    : TClassicModeFrm(Clock::steady(), Voice::program(), parent)
 {
 }
 
-TClassicModeFrm::TClassicModeFrm(const Clock &clock, QWidget *parent)
+TClassicModeFrm::TClassicModeFrm(const Clock &clock, Voice &voice, QWidget *parent)
     : TFormWallPapered(parent)
     , m_clock(clock)
+    , m_voice(voice)
     , m_schedule(clock)
     , m_hiraList(KanaPictureSet::hiragana())
     , m_kataList(KanaPictureSet::katakana())
@@ -148,7 +149,7 @@ void TClassicModeFrm::buildLayout()
     m_kataImg = addFramedPicture(this, KataPicture);
     // Either picture says the card, also where its script is not ticked.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
-        m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+        m_speakers.append(new SpeakingPicture(picture, m_voice, tr("Click to hear it")));
     for (ImageControl *picture : {m_iraImg, m_kataImg}) {
         addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
             return kanaOfClip(m_speakers.constFirst()->clip(), katakana);
@@ -376,7 +377,8 @@ void TClassicModeFrm::revealRomaji(const CardSchedule::Card &card)
         if (side.image->accessibleName() == withheldKanaPictureName(side.set))
             side.image->setAccessibleName(kanaPictureName(side.set, card.index()));
     }
-    Speech::instance().sayIfEachKana(kanaClip(card.index()));
+    if (SayEachKana::run().isOn())
+        m_voice.say(kanaClip(card.index()));
 }
 
 void TClassicModeFrm::blankCard()

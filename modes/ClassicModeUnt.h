@@ -3,6 +3,7 @@
 
 #include "rules/CardSchedule.h"
 #include "ui/FormWPed.h"
+#include "ui/Voice.h"
 
 class FilledGroupBox;
 class FlatButton;
@@ -31,8 +32,9 @@ class TClassicModeFrm : public TFormWallPapered
 
 public:
     explicit TClassicModeFrm(QWidget *parent = nullptr);
-    // Runs the cards on the given clock; tests pass a ManualClock.
-    explicit TClassicModeFrm(const Clock &clock, QWidget *parent = nullptr);
+    // Runs the cards on the given clock and says the kana with voice; tests
+    // pass a ManualClock and a voice of their own.
+    explicit TClassicModeFrm(const Clock &clock, Voice &voice = Voice::program(), QWidget *parent = nullptr);
     ~TClassicModeFrm() override;
 
     const CardSchedule &schedule() const { return m_schedule; }
@@ -65,6 +67,7 @@ private:
     void blankCard();
 
     const Clock &m_clock;
+    Voice &m_voice;
     CardSchedule m_schedule;
     const KanaPictureSet &m_hiraList;
     const KanaPictureSet &m_kataList;

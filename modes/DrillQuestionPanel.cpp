@@ -28,7 +28,7 @@ QString drillText(const char *text)
 
 } // namespace
 
-DrillQuestionPanel::DrillQuestionPanel(const DrillTwin &twin, TFormWallPapered *window)
+DrillQuestionPanel::DrillQuestionPanel(const DrillTwin &twin, Voice &voice, TFormWallPapered *window)
     : QLabel(drillText(twin.panelCaption), window)
     , m_twin(twin)
 {
@@ -46,7 +46,7 @@ DrillQuestionPanel::DrillQuestionPanel(const DrillTwin &twin, TFormWallPapered *
     m_picture->setGeometry(twin.pictureGeometry);
     m_picture->setStretch(true);
     m_speaker = new SpeakingPicture(
-            m_picture,
+            m_picture, voice,
             QCoreApplication::translate("TSimpleDrillFrm", "Click or press %1 to hear it")
                     .arg(DrillKeyboard::listenKeyName()));
     m_speaker->setNotes(

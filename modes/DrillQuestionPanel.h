@@ -5,6 +5,7 @@
 
 struct DrillTwin;
 class TFormWallPapered;
+class Voice;
 class ImageControl;
 class SpeakingPicture;
 
@@ -17,8 +18,9 @@ class DrillQuestionPanel : public QLabel
 
 public:
     // Built on the drill window, where the twin places it.
-    // "Write it" on the picture writes the kana on display.
-    DrillQuestionPanel(const DrillTwin &twin, TFormWallPapered *window);
+    // "Write it" on the picture writes the kana on display; a click says it
+    // with voice.
+    DrillQuestionPanel(const DrillTwin &twin, Voice &voice, TFormWallPapered *window);
 
     ImageControl *picture() const { return m_picture; }
     SpeakingPicture *speaker() const { return m_speaker; }

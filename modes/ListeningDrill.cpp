@@ -7,7 +7,7 @@
 #include "ui/DrawKanaPicture.h"
 #include "ui/HearingSign.h"
 #include "ui/ImageControl.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,10 +20,11 @@
 #include <chrono>
 
 ListeningDrill::ListeningDrill(const Controls &controls, DrillState &state, KanaPictureSet::Script script,
-                               QWidget *window)
+                               Voice &voice, QWidget *window)
     : QObject(window)
     , m_controls(controls)
     , m_state(state)
+    , m_voice(voice)
     , m_pictures(KanaPictureSet::of(script))
 {
     setObjectName(QStringLiteral("ListeningDrill"));
@@ -72,7 +73,7 @@ void ListeningDrill::toggle()
 {
     // Only going on needs the voice: asking loads it, which a window that
     // never listens does not pay for.
-    const ListeningRun::Switched switched = m_run.toggle(m_run.isOn() || Speech::instance().canPlay());
+    const ListeningRun::Switched switched = m_run.toggle(m_run.isOn() || m_voice.canPlay());
     m_switch->setChecked(m_run.isOn());
     m_showTimer->stop();
     if (switched == ListeningRun::Switched::NoSound) {
@@ -136,7 +137,7 @@ void ListeningDrill::sayAgain()
         return;
     }
     if (m_state.hasQuestion())
-        Speech::instance().say(kanaClip(m_state.TargetIdx()));
+        m_voice.say(kanaClip(m_state.TargetIdx()));
 }
 
 void ListeningDrill::addMenu(QWidget *on)

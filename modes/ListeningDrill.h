@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QTimer;
 class QWidget;
+class Voice;
 
 // A drill's listening mode, "Listen and Answer": the kana drawn is said, and
 // a loudspeaker (HearingSign) stands where its picture would be until it is
@@ -38,7 +39,8 @@ public:
         QAbstractButton *hint;   // off while an answered kana shows
     };
 
-    ListeningDrill(const Controls &controls, DrillState &state, KanaPictureSet::Script script, QWidget *window);
+    ListeningDrill(const Controls &controls, DrillState &state, KanaPictureSet::Script script, Voice &voice,
+                   QWidget *window);
 
     bool isOn() const { return m_run.isOn(); }
     // The key's and the menu's switch.  Where no sound can play, it stays
@@ -83,6 +85,7 @@ private:
 
     Controls m_controls;
     DrillState &m_state;
+    Voice &m_voice;
     const KanaPictureSet &m_pictures;
     ListeningRun m_run;
     HearingSign *m_sign = nullptr;

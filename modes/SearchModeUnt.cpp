@@ -44,13 +44,18 @@ constexpr FramedPicture KataFrame{
 } // namespace
 
 TSearchModeFrm::TSearchModeFrm(QWidget *parent)
+    : TSearchModeFrm(Voice::program(), parent)
+{
+}
+
+TSearchModeFrm::TSearchModeFrm(Voice &voice, QWidget *parent)
     : TFormWallPapered(parent)
 {
     setObjectName(QStringLiteral("SearchModeFrm"));
     setWindowTitle(tr("Search Mode"));
     setFont(UiFont::font());
 
-    buildLayout();
+    buildLayout(voice);
     // The window may be resized; the controls keep their places.
     setLaidOutSize(this, clientSizeForOuter(OuterSize, FrameStyle::Sizeable));
     placeAt(this, Position);
@@ -62,7 +67,7 @@ TSearchModeFrm::TSearchModeFrm(QWidget *parent)
     setWallPaperFromLook();
 }
 
-void TSearchModeFrm::buildLayout()
+void TSearchModeFrm::buildLayout(Voice &voice)
 {
     for (const LabelLayout &label : Labels)
         addCaption(addLabel(this, label, tr(label.text)));
@@ -78,7 +83,7 @@ void TSearchModeFrm::buildLayout()
     m_kataImg = addFramedPicture(this, KataFrame);
     // Either script says the same kana.
     for (ImageControl *picture : {m_iraImg, m_kataImg})
-        m_speakers.append(new SpeakingPicture(picture, tr("Click to hear it")));
+        m_speakers.append(new SpeakingPicture(picture, voice, tr("Click to hear it")));
     for (ImageControl *picture : {m_iraImg, m_kataImg}) {
         addWriteIt(this, picture, [this, katakana = picture == m_kataImg](QPoint) {
             return catalogueKana(findRomaji(KanaRomaji, m_edit->text()), katakana);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/FormWPed.h"
+#include "ui/Voice.h"
 
 class ImageControl;
 class QLineEdit;
@@ -21,6 +22,8 @@ class TSearchModeFrm : public TFormWallPapered
 
 public:
     explicit TSearchModeFrm(QWidget *parent = nullptr);
+    // Says the kana with voice.
+    explicit TSearchModeFrm(Voice &voice, QWidget *parent = nullptr);
 
     QLineEdit *Edit() const { return m_edit; }
     ImageControl *IraImg() const { return m_iraImg; }
@@ -34,7 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(Voice &voice);
     // Shows the kana of catalogue index i (0 to 45) in both frames.
     void ShowKana(int i);
     // Return in the edit: says the kana found, as a click on a frame does.

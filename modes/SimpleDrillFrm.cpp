@@ -14,9 +14,10 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/Speech.h"
+#include "ui/SayEachKana.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
+#include "ui/Voice.h"
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
@@ -57,12 +58,6 @@ constexpr PushSpec HintButton{"TakeHint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "
 
 constexpr int TempoInterval = 1000; // ms
 
-TSimpleDrillFrm::Beeper &installedBeeper()
-{
-    static TSimpleDrillFrm::Beeper beeper = QApplication::beep;
-    return beeper;
-}
-
 QString text(const char *s)
 {
     return QString::fromLatin1(s);
@@ -70,23 +65,27 @@ QString text(const char *s)
 
 } // namespace
 
-TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent)
-    : TSimpleDrillFrm(twin, &state, {}, QString(), parent)
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
+                                 QWidget *parent)
+    : TSimpleDrillFrm(twin, &state, {}, QString(), voice, std::move(beep), parent)
 {
 }
 
-TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, QWidget *parent)
-    : TSimpleDrillFrm(twin, nullptr, kana, what, parent)
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, Voice &voice,
+                                 QWidget *parent)
+    : TSimpleDrillFrm(twin, nullptr, kana, what, voice, {}, parent)
 {
 }
 
 TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana,
-                                 const QString &what, QWidget *parent)
+                                 const QString &what, Voice &voice, Beeper beep, QWidget *parent)
     : TFormWallPapered(parent)
     , m_twin(twin)
     , m_ownState(state ? nullptr : std::make_unique<DrillState>(*twin.answers))
     , m_state(state ? *state : *m_ownState)
     , m_only(kana)
+    , m_voice(voice)
+    , m_beep(beep ? std::move(beep) : Beeper(QApplication::beep))
 {
     Q_ASSERT(&m_state.answers() == twin.answers);
     setObjectName(text(twin.name));
@@ -103,7 +102,7 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const
     buildRightColumn();
     if (!state)
         m_pad->keepOnly(m_only);
-    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, this);
+    m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, m_voice, this);
     connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
     buildTabOrder();
 
@@ -126,13 +125,6 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const
 
 TSimpleDrillFrm::~TSimpleDrillFrm() = default;
 
-TSimpleDrillFrm::Beeper TSimpleDrillFrm::setBeeper(Beeper beeper)
-{
-    if (!beeper)
-        beeper = QApplication::beep;
-    return std::exchange(installedBeeper(), std::move(beeper));
-}
-
 QString TSimpleDrillFrm::noRowPrompt()
 {
     return tr("No row is ticked: tick a row, then click Start");
@@ -147,7 +139,7 @@ void TSimpleDrillFrm::buildLeftColumn()
 {
     addCaption(addLabel(this, m_twin.title, tr(m_twin.title.text)));
 
-    m_panel = new DrillQuestionPanel(m_twin, this);
+    m_panel = new DrillQuestionPanel(m_twin, m_voice, this);
     m_picture = m_panel->picture();
     m_speaker = m_panel->speaker();
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
@@ -304,7 +296,8 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
     case DrillState::Verdict::Right:
         m_board->showRight(m_state.RightCount());
         // The kana just answered, before the next one replaces it.
-        Speech::instance().sayIfEachKana(m_speaker->clip());
+        if (SayEachKana::run().isOn())
+            m_voice.say(m_speaker->clip());
         if (!m_listening->answered(true))
             NextKana();
         break;
@@ -421,7 +414,7 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
         Q_EMIT progressRequested();
         break;
     case DrillKeyboard::Action::Refuse:
-        installedBeeper()();
+        m_beep();
         m_panel->tellTyped(typedText(), true);
         Q_EMIT keyRefused();
         break;

@@ -25,6 +25,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class SpeakingPicture;
+class Voice;
 
 // The recognition drill window both twins are made of: the picture of the
 // kana to recognise with the counters and the clock (DrillScoreBoard),
@@ -52,10 +53,17 @@ class TSimpleDrillFrm : public TFormWallPapered
     Q_OBJECT
 
 public:
-    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, QWidget *parent = nullptr);
+    // What a refused key sounds; an empty one is the desktop's bell
+    // (QApplication::beep).  Tests count the beeps with their own.
+    using Beeper = std::function<void()>;
+
+    // The kana are said with voice.
+    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
+                             QWidget *parent = nullptr);
     // A drill of exactly these kana (catalogue indices); its title names
     // the script and then `what`, such as "the kana missed in the run".
-    TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, QWidget *parent = nullptr);
+    TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, Voice &voice,
+                    QWidget *parent = nullptr);
     ~TSimpleDrillFrm() override;
 
     // What the picture panel says when Start finds no row ticked.
@@ -66,13 +74,6 @@ public:
 
     // The letters typed so far towards an answer.
     QString typedText() const { return m_keyboard.typed(); }
-
-    // What a refused key sounds: QApplication::beep unless a test has put
-    // another in place, to count the beeps the desktop would hear.
-    // Installing one returns the one it replaces; an empty function puts
-    // QApplication::beep back.
-    using Beeper = std::function<void()>;
-    static Beeper setBeeper(Beeper beeper);
 
 Q_SIGNALS:
     // A key was refused with a beep.
@@ -93,7 +94,7 @@ protected:
 
 private:
     TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana, const QString &what,
-                    QWidget *parent);
+                    Voice &voice, Beeper beep, QWidget *parent);
     void buildLeftColumn();
     void buildRightColumn();
     void buildTabOrder();
@@ -120,6 +121,8 @@ private:
     QList<int> m_only; // the chosen kana, if any
     DrillProgress *m_progress = nullptr;
     DrillKeyboard m_keyboard;
+    Voice &m_voice;
+    Beeper m_beep;
     bool m_askingHint = false; // the "si" box is open
 
     DrillQuestionPanel *m_panel = nullptr;

@@ -3,6 +3,9 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
+#include "ui/Voice.h"
+
+#include <utility>
 
 namespace {
 
@@ -35,11 +38,16 @@ DrillState &SimpleHiraModeState()
 }
 
 TSimpleHiraModeFrm::TSimpleHiraModeFrm(QWidget *parent)
-    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), parent)
+    : TSimpleHiraModeFrm(Voice::program(), Beeper(), parent)
 {
 }
 
-TSimpleHiraModeFrm::TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, QWidget *parent)
-    : TSimpleDrillFrm(HiraTwin, kana, what, parent)
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(Voice &voice, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), voice, std::move(beep), parent)
+{
+}
+
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, kana, what, voice, parent)
 {
 }

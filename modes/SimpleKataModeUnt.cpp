@@ -3,6 +3,9 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
+#include "ui/Voice.h"
+
+#include <utility>
 
 namespace {
 
@@ -35,11 +38,16 @@ DrillState &SimpleKataModeState()
 }
 
 TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), parent)
+    : TSimpleKataModeFrm(Voice::program(), Beeper(), parent)
 {
 }
 
-TSimpleKataModeFrm::TSimpleKataModeFrm(const QList<int> &kana, const QString &what, QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, kana, what, parent)
+TSimpleKataModeFrm::TSimpleKataModeFrm(Voice &voice, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), voice, std::move(beep), parent)
+{
+}
+
+TSimpleKataModeFrm::TSimpleKataModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, kana, what, voice, parent)
 {
 }

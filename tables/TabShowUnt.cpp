@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/TabShowUnt.h"
 
-#include "pictures/NamedBitmaps.h"
 #include "pictures/TableCells.h"
 #include "ui/SpeakingPicture.h"
 #include "ui/UiFont.h"
@@ -12,7 +11,6 @@
 #include <QMessageBox>
 
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -42,12 +40,6 @@ QString tableTitle(QStringView bitmapName)
     return bitmapName.toString();
 }
 
-TTabShow::PictureLoader &pictureLoader()
-{
-    static TTabShow::PictureLoader loader = loadNamedBitmap;
-    return loader;
-}
-
 } // namespace
 
 TTabShow::TTabShow(QWidget *parent)
@@ -61,7 +53,8 @@ TTabShow::TTabShow(QWidget *parent)
     // No wallpaper of its own: the table picture arrives through forPicture.
 }
 
-TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
+TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName, const PictureLoader &loadPicture,
+                               Voice &voice)
 {
     const QString title = tableTitle(bitmapName);
     // Held here until the picture has sized it: any way out before that
@@ -73,7 +66,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
     {
         // The loaded picture lives only in this block, whatever happens in
         // it; the window keeps its own copy.
-        const std::optional<QImage> picture = pictureLoader()(bitmapName);
+        const std::optional<QImage> picture = loadPicture(bitmapName);
         if (picture && !picture->isNull()) {
             // The client area takes the picture's size, so the table shows
             // whole with no margin whatever frame the desktop draws.
@@ -91,7 +84,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
                               tr("The %1 table could not be loaded.").arg(title));
         return nullptr;
     }
-    window->speakCells(TableCells::of(bitmapName));
+    window->speakCells(TableCells::of(bitmapName), voice);
     // The gojuon tables' kana can be written; the voiced ones have no
     // strokes of their own here.
     if (bitmapName.compare(u"Dakuon", Qt::CaseInsensitive) != 0)
@@ -100,7 +93,7 @@ TTabShow *TTabShow::forPicture(QWidget *owner, QStringView bitmapName)
     return window.release();
 }
 
-void TTabShow::speakCells(const QList<TableCell> &cells)
+void TTabShow::speakCells(const QList<TableCell> &cells, Voice &voice)
 {
     // Maximised, the window repeats its picture, and each repetition speaks
     // as the first does.
@@ -108,7 +101,7 @@ void TTabShow::speakCells(const QList<TableCell> &cells)
     if (cells.isEmpty() || tile.isEmpty())
         return;
     new SpeakingPicture(
-            this,
+            this, voice,
             [cells, tile](QPoint pos) {
                 return TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height()));
             },
@@ -124,11 +117,4 @@ void TTabShow::writeCells(const QList<TableCell> &cells, bool katakana)
         return kanaOfClip(TableCells::clipAt(cells, QPoint(pos.x() % tile.width(), pos.y() % tile.height())),
                           katakana);
     });
-}
-
-TTabShow::PictureLoader TTabShow::setPictureLoader(PictureLoader loader)
-{
-    if (!loader)
-        loader = loadNamedBitmap;
-    return std::exchange(pictureLoader(), std::move(loader));
 }

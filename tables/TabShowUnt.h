@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pictures/NamedBitmaps.h"
 #include "ui/FormWPed.h"
+#include "ui/Voice.h"
 
 #include <QImage>
 #include <QList>
@@ -25,21 +27,21 @@ class TTabShow : public TFormWallPapered
 public:
     explicit TTabShow(QWidget *parent = nullptr);
 
+    // Where a table's picture comes from: the compiled-in bitmaps, or a
+    // test's own pictures.
+    using PictureLoader = std::function<std::optional<QImage>(QStringView)>;
+
     // A new table window owned by owner, showing the named table picture and
     // sized to it, centred and ready to be shown modally.  If the picture
     // cannot be had, no window is left behind: the user is told which table
-    // could not be loaded and the result is nullptr.
-    static TTabShow *forPicture(QWidget *owner, QStringView bitmapName);
-
-    // Where forPicture gets its pictures: loadNamedBitmap unless a test has
-    // put another loader in place.  Installing a loader returns the one it
-    // replaces; an empty function puts loadNamedBitmap back.
-    using PictureLoader = std::function<std::optional<QImage>(QStringView)>;
-    static PictureLoader setPictureLoader(PictureLoader loader);
+    // could not be loaded and the result is nullptr.  A click on a kana says
+    // it with voice.
+    static TTabShow *forPicture(QWidget *owner, QStringView bitmapName,
+                                const PictureLoader &loadPicture = loadNamedBitmap, Voice &voice = Voice::program());
 
 private:
     // Makes a click on each cell say its kana.
-    void speakCells(const QList<TableCell> &cells);
+    void speakCells(const QList<TableCell> &cells, Voice &voice);
     // "Write it" on each kana of a gojuon table.
     void writeCells(const QList<TableCell> &cells, bool katakana);
 };

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's voice with a fake player in place of the plugin, for the
-// tests of the windows that speak: what a window asks to be said is in
-// played, and nothing of Qt Multimedia loads.
+// A voice with a fake player in place of the plugin, for the tests of the
+// windows that speak: given to a window, what the window asks to be said is
+// in played, and nothing of Qt Multimedia loads.
 
+#include "ui/SayEachKana.h"
 #include "ui/SoundPlayer.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include <QStringList>
-
-#include <utility>
 
 class FakePlayer : public SoundPlayer
 {
@@ -29,26 +28,16 @@ public:
     void stop() override {}
 };
 
-// Puts a fake player behind Speech::instance() for its lifetime, with "say
-// each kana" off, and the program's own loader back afterwards.
-class FakeVoice
+// The voice, with "say each kana" off while it lives.
+class FakeVoice : public Voice
 {
 public:
     FakeVoice()
-        : m_programs(Speech::setInstanceLoader([this] { return &player; }))
+        : Voice([this] { return &player; })
     {
-        Speech::instance().setSaysEachKana(false);
+        SayEachKana::run().set(false);
     }
-    ~FakeVoice()
-    {
-        Speech::instance().setSaysEachKana(false);
-        Speech::setInstanceLoader(std::move(m_programs));
-    }
-    FakeVoice(const FakeVoice &) = delete;
-    FakeVoice &operator=(const FakeVoice &) = delete;
+    ~FakeVoice() { SayEachKana::run().set(false); }
 
     FakePlayer player;
-
-private:
-    Speech::PlayerLoader m_programs;
 };

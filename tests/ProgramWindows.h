@@ -31,29 +31,30 @@ enum class Window {
 };
 Q_DECLARE_METATYPE(Window)
 
-inline QWidget *createWindow(Window window)
+// Every window that speaks says the kana with voice.
+inline QWidget *createWindow(Window window, Voice &voice = Voice::program())
 {
     switch (window) {
     case Window::Main:
-        return new TSimpleForm;
+        return new TSimpleForm({.voice = &voice});
     case Window::About:
         return new TAboutBox;
     case Window::HiraganaDrill:
-        return new TSimpleHiraModeFrm;
+        return new TSimpleHiraModeFrm(voice);
     case Window::KatakanaDrill:
-        return new TSimpleKataModeFrm;
+        return new TSimpleKataModeFrm(voice);
     case Window::ClassicMode:
-        return new TClassicModeFrm;
+        return new TClassicModeFrm(Clock::steady(), voice);
     case Window::Search:
-        return new TSearchModeFrm;
+        return new TSearchModeFrm(voice);
     case Window::HiraganaTable:
-        return TTabShow::forPicture(nullptr, u"HiraTab");
+        return TTabShow::forPicture(nullptr, u"HiraTab", loadNamedBitmap, voice);
     case Window::KatakanaTable:
-        return TTabShow::forPicture(nullptr, u"KataTab");
+        return TTabShow::forPicture(nullptr, u"KataTab", loadNamedBitmap, voice);
     case Window::DakuonTable:
-        return TTabShow::forPicture(nullptr, u"Dakuon");
+        return TTabShow::forPicture(nullptr, u"Dakuon", loadNamedBitmap, voice);
     case Window::Writing:
-        return new TWritingFrm(u'あ');
+        return new TWritingFrm(u'あ', voice);
     }
     return nullptr;
 }
@@ -63,8 +64,8 @@ inline QWidget *createWindow(Window window)
 class OpenedWindow
 {
 public:
-    explicit OpenedWindow(Window window)
-        : m_widget(createWindow(window))
+    explicit OpenedWindow(Window window, Voice &voice = Voice::program())
+        : m_widget(createWindow(window, voice))
     {
         m_widget->show();
         m_exposed = QTest::qWaitForWindowExposed(m_widget);

@@ -78,9 +78,9 @@ int countPixels(const QImage &image, const QRect &area, bool black)
 // off meanwhile, but finds nothing due until the test moves the clock.
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(Voice &voice = Voice::program())
     {
-        window = new TClassicModeFrm(clock);
+        window = new TClassicModeFrm(clock, voice);
         window->show();
         exposed = QTest::qWaitForWindowExposed(window);
     }
@@ -631,7 +631,7 @@ void TestClassicMode::gaugePainting()
 void TestClassicMode::picturesSayTheCard()
 {
     FakeVoice voice;
-    Fixture f;
+    Fixture f(voice);
     const auto clickBoth = [&] {
         QTest::mouseClick(f.iraImg(), Qt::LeftButton);
         QTest::mouseClick(f.kataImg(), Qt::LeftButton);
@@ -670,8 +670,8 @@ void TestClassicMode::eachKanaIsSaidAtTheReveal()
 {
     QFETCH(bool, eachKana);
     FakeVoice voice;
-    Speech::instance().setSaysEachKana(eachKana);
-    Fixture f;
+    SayEachKana::run().set(eachKana);
+    Fixture f(voice);
     seedForCard(46);
     f.firstCard();
     // Not when the card comes, nor while the gauge fills: the sound would

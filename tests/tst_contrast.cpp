@@ -6,6 +6,7 @@
 #include "app/AboutUnt.h"
 #include "modes/DrillAnswerPad.h"
 #include "modes/SimpleHiraModeUnt.h"
+#include "pictures/Colours.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
 #include "ui/ColouredCaptionButton.h"
@@ -88,7 +89,7 @@ double drawnContrast(const Drawn &drawn)
             if (a == b)
                 continue;
             letters |= QRect(x, y, 1, 1);
-            if (const double c = Look::contrast(a, b); c > strongest) {
+            if (const double c = Colours::contrast(a, b); c > strongest) {
                 strongest = c;
                 text = a;
             }
@@ -99,7 +100,7 @@ double drawnContrast(const Drawn &drawn)
     double lowest = 21;
     for (int y = letters.top(); y <= letters.bottom(); ++y) {
         for (int x = letters.left(); x <= letters.right(); ++x)
-            lowest = std::min(lowest, Look::contrast(text, drawn.without.pixelColor(x, y)));
+            lowest = std::min(lowest, Colours::contrast(text, drawn.without.pixelColor(x, y)));
     }
     return lowest;
 }

@@ -70,6 +70,7 @@ private:
     QPointer<TSimpleDrillFrm> m_window;
     qint64 m_now = 0;
     QList<KeptAnswer> m_kept; // as the keeper committed them
+    FakeVoice m_voice;
 };
 
 void TestDrillProgress::init()
@@ -128,9 +129,8 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
     QFETCH(bool, right);
     QFETCH(bool, hinted);
     QFETCH(DrillScript, kind);
-    FakeVoice voice;
     QVERIFY(m_keeper->keep());
-    QVERIFY(openDrill(new TSimpleHiraModeFrm));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
     if (how == QLatin1String("ear"))
         QTest::keyClick(m_window, Qt::Key_F6);
     QTest::keyClick(m_window, Qt::Key_F5);
@@ -157,7 +157,7 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
 void TestDrillProgress::anAnswerIsWrittenAfterThePaint()
 {
     QVERIFY(m_keeper->keep());
-    QVERIFY(openDrill(new TSimpleHiraModeFrm));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
     QTest::keyClick(m_window, Qt::Key_F5);
     PaintWatch watch(m_window->findChild<ImageControl *>(QStringLiteral("IraImg")));
     QList<bool> paintedFirst;
@@ -179,7 +179,7 @@ void TestDrillProgress::anAnswerIsWrittenAfterThePaint()
 // Ticking the review's box keeps the run on screen from its first answer.
 void TestDrillProgress::keepingFromTheReviewKeepsTheRunOnScreen()
 {
-    QVERIFY(openDrill(new TSimpleHiraModeFrm));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
     QTest::keyClick(m_window, Qt::Key_F5);
     for (int n = 0; n < 3; ++n)
         answer(n == 1 ? (state().TargetIdx() + 1) % KanaCount : state().TargetIdx());
@@ -212,7 +212,7 @@ void TestDrillProgress::dueFirstKeyShowsAndDraws()
     for (int kana : {0, 1, 3, 4})
         m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, 600});
     m_now += 60000;
-    QVERIFY(openDrill(new TSimpleHiraModeFrm));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
     const QString title = m_window->windowTitle();
     for (QCheckBox *box : m_window->findChildren<QCheckBox *>())
         box->setChecked(box->objectName() == QLatin1String("CB0"));
@@ -247,7 +247,7 @@ void TestDrillProgress::dueFirstKeyShowsAndDraws()
 void TestDrillProgress::drillOfChosenKanaDrawsOnlyThem()
 {
     const QList<int> chosen{2, 7, 45};
-    QVERIFY(openDrill(new TSimpleKataModeFrm(chosen, QStringLiteral("the ten weakest"))));
+    QVERIFY(openDrill(new TSimpleKataModeFrm(chosen, QStringLiteral("the ten weakest"), m_voice)));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Katakana: the ten weakest"));
     for (int i = 0; i < KanaCount; ++i)
         QCOMPARE(m_window->findChild<FlatButton *>(DrillAnswerPad::buttonName(i))->isEnabled(), chosen.contains(i));
@@ -281,7 +281,7 @@ void TestDrillProgress::drillOfChosenKanaDrawsOnlyThem()
 // window.
 void TestDrillProgress::reviewAsksForTheMissesAndForProgress()
 {
-    QVERIFY(openDrill(new TSimpleHiraModeFrm));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
     QSignalSpy drills(m_window.data(), &TSimpleDrillFrm::drillRequested);
     QSignalSpy progress(m_window.data(), &TSimpleDrillFrm::progressRequested);
     QTest::keyClick(m_window, Qt::Key_F2);

@@ -150,13 +150,13 @@ void addTwinRows()
 class Drill
 {
 public:
-    explicit Drill(Twin twin, bool show = true)
+    explicit Drill(Twin twin, bool show = true, Voice &voice = Voice::program())
         : m_twin(twin)
     {
         if (twin == Twin::Hiragana)
-            m_window = new TSimpleHiraModeFrm;
+            m_window = new TSimpleHiraModeFrm(voice);
         else
-            m_window = new TSimpleKataModeFrm;
+            m_window = new TSimpleKataModeFrm(voice);
         if (show) {
             m_window->show();
             m_shown = QTest::qWaitForWindowExposed(m_window);
@@ -1141,7 +1141,7 @@ void TestDrillWindows::listeningIsTheHint()
     QFETCH(QString, steps);
     QFETCH(int, hints);
     FakeVoice voice;
-    Drill drill(twin);
+    Drill drill(twin, true, voice);
     QVERIFY(drill.shown());
     drill.click(drill.start());
     BoxAnswerer answerer([] { return QString(); }, [] { return true; });
@@ -1183,7 +1183,7 @@ void TestDrillWindows::nothingToHearBeforeStart()
 {
     QFETCH(Twin, twin);
     FakeVoice voice;
-    Drill drill(twin);
+    Drill drill(twin, true, voice);
     QVERIFY(drill.shown());
     QSignalSpy refused(drill.window(), &TSimpleDrillFrm::keyRefused);
 
@@ -1211,8 +1211,8 @@ void TestDrillWindows::eachKanaIsSaidWhenAnsweredRight()
     QFETCH(Twin, twin);
     QFETCH(bool, eachKana);
     FakeVoice voice;
-    Speech::instance().setSaysEachKana(eachKana);
-    Drill drill(twin);
+    SayEachKana::run().set(eachKana);
+    Drill drill(twin, true, voice);
     QVERIFY(drill.shown());
     drill.click(drill.start());
 
@@ -1240,7 +1240,7 @@ void TestDrillWindows::toolTipsTellOfTyping()
 {
     QFETCH(Twin, twin);
     FakeVoice voice;
-    Drill drill(twin);
+    Drill drill(twin, true, voice);
     QVERIFY(drill.shown());
     const auto toolTipAt = [&](QWidget *widget) {
         QToolTip::hideText();

@@ -72,16 +72,18 @@ void type(QWidget *window, const QString &keys)
     }
 }
 
-// A drill window, shown and in front.
+// A drill window, shown and in front.  It beeps into a counter, in place
+// of the desktop's bell, which no test can hear.
 class Drill
 {
 public:
-    explicit Drill(bool katakana = false)
+    explicit Drill(bool katakana = false, Voice &voice = Voice::program())
     {
+        const auto beep = [this] { ++m_beeps; };
         if (katakana)
-            m_window = new TSimpleKataModeFrm;
+            m_window = new TSimpleKataModeFrm(voice, beep);
         else
-            m_window = new TSimpleHiraModeFrm;
+            m_window = new TSimpleHiraModeFrm(voice, beep);
         m_shown = activate(m_window);
     }
     ~Drill() { delete m_window.data(); }
@@ -89,6 +91,7 @@ public:
     Drill &operator=(const Drill &) = delete;
 
     bool shown() const { return m_shown; }
+    int beeps() const { return m_beeps; }
     TSimpleDrillFrm *window() const { return m_window; }
     DrillState &state() const
     {
@@ -133,26 +136,7 @@ public:
 private:
     QPointer<TSimpleDrillFrm> m_window;
     bool m_shown = false;
-};
-
-// Counts the beeps a drill sounds while it lives, in place of the desktop's
-// bell, which no test can hear.
-class BeepCounter
-{
-public:
-    BeepCounter()
-        : m_previous(TSimpleDrillFrm::setBeeper([this] { ++m_beeps; }))
-    {
-    }
-    ~BeepCounter() { TSimpleDrillFrm::setBeeper(m_previous); }
-    BeepCounter(const BeepCounter &) = delete;
-    BeepCounter &operator=(const BeepCounter &) = delete;
-
-    int beeps() const { return m_beeps; }
-
-private:
     int m_beeps = 0;
-    TSimpleDrillFrm::Beeper m_previous;
 };
 
 // Whether the widget looks different now from the picture given.
@@ -472,7 +456,6 @@ void TestKeyboard::typedAnswers()
     QVERIFY(focus && focus != drill.window());
 
     QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
-    const BeepCounter beeper;
     type(drill.window(), keys);
 
     QCOMPARE(drill.state().RightCount(), right);
@@ -481,7 +464,7 @@ void TestKeyboard::typedAnswers()
     QCOMPARE(drill.child<QLabel>(QStringLiteral("Wrong"))->text(), QStringLiteral("Wrong: %1").arg(wrong));
     QCOMPARE(refusals.size(), refused);
     // Each refused key is heard once; a key taken is never heard.
-    QCOMPARE(beeper.beeps(), refused);
+    QCOMPARE(drill.beeps(), refused);
     QCOMPARE(drill.window()->typedText(), typed);
     QCOMPARE(drill.marked(), marked);
     QCOMPARE(QApplication::focusWidget(), focus);
@@ -649,7 +632,6 @@ void TestKeyboard::heldKeyAnswersOnce()
     QVERIFY(drill.shown());
     QVERIFY(drill.startWith(QStringLiteral("ka")));
     QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);
-    const BeepCounter beeper;
     QWidget *focus = drill.window()->focusWidget();
     constexpr quint32 ScanCode = 38; // any key's, the same throughout
     for (const KeyStroke &stroke : strokes) {
@@ -662,7 +644,7 @@ void TestKeyboard::heldKeyAnswersOnce()
     QCOMPARE(drill.state().WrongCount(), wrong);
     QCOMPARE(drill.state().RightCount(), 0);
     QCOMPARE(refusals.count(), refused);
-    QCOMPARE(beeper.beeps(), refused);
+    QCOMPARE(drill.beeps(), refused);
     QCOMPARE(drill.window()->typedText(), QString());
 }
 
@@ -757,7 +739,7 @@ void TestKeyboard::reviewKey()
 void TestKeyboard::listenKey()
 {
     FakeVoice voice;
-    Drill drill;
+    Drill drill(false, voice);
     QVERIFY(drill.shown());
     QVERIFY(drill.startWith(QStringLiteral("ka")));
     QSignalSpy refusals(drill.window(), &TSimpleDrillFrm::keyRefused);

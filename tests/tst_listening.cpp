@@ -40,13 +40,13 @@ namespace {
 class Drill
 {
 public:
-    explicit Drill(Twin twin)
+    explicit Drill(Twin twin, Voice &voice = Voice::program())
         : m_twin(twin)
     {
         if (twin == Twin::Hiragana)
-            m_window = new TSimpleHiraModeFrm;
+            m_window = new TSimpleHiraModeFrm(voice);
         else
-            m_window = new TSimpleKataModeFrm;
+            m_window = new TSimpleKataModeFrm(voice);
         m_window->show();
         m_shown = QTest::qWaitForWindowExposed(m_window);
     }
@@ -262,7 +262,7 @@ void TestListening::offUntilSwitched()
 {
     QFETCH(Twin, twin);
     FakeVoice voice;
-    Drill drill(twin);
+    Drill drill(twin, voice);
     QVERIFY(drill.shown());
 
     // Off: the drill reads as it always has, and no voice is loaded.
@@ -272,7 +272,7 @@ void TestListening::offUntilSwitched()
     drill.clickStart();
     QVERIFY(drill.picture()->isVisible());
     QVERIFY(!drill.sign());
-    QVERIFY(!Speech::instance().isLoaded());
+    QVERIFY(!voice.isLoaded());
 
     // The key switches it on, and the kana on display goes for one heard.
     const QString caption = drill.panel()->text();
@@ -291,7 +291,7 @@ void TestListening::offUntilSwitched()
 
     // Before Start, the panel says what the mode is, and gives its caption
     // back when it goes off.
-    Drill fresh(twin);
+    Drill fresh(twin, voice);
     QCOMPARE(fresh.panel()->text(), caption);
     fresh.key(Qt::Key_F6);
     QVERIFY(fresh.panel()->text() != caption);
@@ -310,7 +310,7 @@ void TestListening::theKanaIsHeardNotSeen()
 {
     QFETCH(Twin, twin);
     FakeVoice voice;
-    Drill drill(twin);
+    Drill drill(twin, voice);
     QVERIFY(drill.shown());
     drill.key(Qt::Key_F6);
     drill.clickStart();
@@ -364,7 +364,7 @@ void TestListening::rightWrongAndHint()
     QFETCH(Twin, twin);
     FakeVoice voice;
     BoxCloser closer;
-    Drill drill(twin);
+    Drill drill(twin, voice);
     QVERIFY(drill.shown());
     drill.key(Qt::Key_F6);
     drill.clickStart();
@@ -408,7 +408,7 @@ void TestListening::rightWrongAndHint()
 void TestListening::typedAnswer()
 {
     FakeVoice voice;
-    Drill drill(Twin::Hiragana);
+    Drill drill(Twin::Hiragana, voice);
     QVERIFY(drill.shown());
     drill.key(Qt::Key_F6);
     drill.clickStart();
@@ -423,7 +423,7 @@ void TestListening::typedAnswer()
 void TestListening::switchingOffReads()
 {
     FakeVoice voice;
-    Drill drill(Twin::Katakana);
+    Drill drill(Twin::Katakana, voice);
     QVERIFY(drill.shown());
     drill.key(Qt::Key_F6);
     drill.clickStart();
@@ -459,7 +459,7 @@ void TestListening::noSoundServer()
     voice.player.available = false;
     messages.clear();
     const QtMessageHandler before = qInstallMessageHandler(keepMessage);
-    Drill drill(twin);
+    Drill drill(twin, voice);
     QVERIFY(drill.shown());
     if (started)
         drill.clickStart();
@@ -495,7 +495,7 @@ void TestListening::noSoundServer()
 void TestListening::reviewOfARunByEar()
 {
     FakeVoice voice;
-    Drill drill(Twin::Hiragana);
+    Drill drill(Twin::Hiragana, voice);
     QVERIFY(drill.shown());
     drill.key(Qt::Key_F6);
     drill.clickStart();

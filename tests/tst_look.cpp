@@ -10,6 +10,7 @@
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "pictures/Colours.h"
 #include "rules/DrillState.h"
 #include "rules/KanaRandom.h"
 #include "tables/TabShowUnt.h"
@@ -175,7 +176,7 @@ double lowestContrast(const QImage &behind, const QRect &area, const QColor &col
     const QRect inside = area & behind.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x)
-            lowest = std::min(lowest, Look::contrast(colour, behind.pixelColor(x, y)));
+            lowest = std::min(lowest, Colours::contrast(colour, behind.pixelColor(x, y)));
     }
     return lowest;
 }
@@ -305,7 +306,7 @@ void TestLook::captionsStandOut()
         // A label that fills its background is read against that fill.
         const bool filled = caption.widget->autoFillBackground();
         const double ratio = filled
-                ? Look::contrast(caption.colour, caption.widget->palette().color(caption.widget->backgroundRole()))
+                ? Colours::contrast(caption.colour, caption.widget->palette().color(caption.widget->backgroundRole()))
                 : lowestContrast(behind, textArea(opened, caption.widget), caption.colour);
         const QString where = QStringLiteral("%1, %2").arg(QLatin1String(Windows[window].name),
                                                             caption.widget->objectName());
@@ -448,7 +449,6 @@ void TestLook::messageBoxesBelongToTheirWindow()
     QCOMPARE(owner, drill->windowHandle());
     drill->close();
 
-    const auto previous = TTabShow::setPictureLoader([](QStringView) { return std::optional<QImage>(); });
     owner = nullptr;
     QTimer::singleShot(0, &main, [&owner] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -456,8 +456,7 @@ void TestLook::messageBoxesBelongToTheirWindow()
         owner = box->windowHandle()->transientParent();
         box->accept();
     });
-    QVERIFY(!TTabShow::forPicture(&main, u"HiraTab"));
-    TTabShow::setPictureLoader(previous);
+    QVERIFY(!TTabShow::forPicture(&main, u"HiraTab", [](QStringView) { return std::optional<QImage>(); }));
     QCOMPARE(owner, main.windowHandle());
 }
 

@@ -135,7 +135,7 @@ void TestMonkey::monkey()
     });
     g_warnings.clear();
 
-    TSimpleForm main(clock);
+    TSimpleForm main({.clock = &clock});
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 

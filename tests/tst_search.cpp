@@ -93,12 +93,15 @@ private Q_SLOTS:
     void saysTheKanaFound();
 
 private:
+    // The window's voice, a fake, made anew for each test.
+    std::unique_ptr<FakeVoice> m_voice;
     std::unique_ptr<TSearchModeFrm> m_window;
 };
 
 void TestSearch::init()
 {
-    m_window = std::make_unique<TSearchModeFrm>();
+    m_voice = std::make_unique<FakeVoice>();
+    m_window = std::make_unique<TSearchModeFrm>(*m_voice);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -318,7 +321,7 @@ void TestSearch::saysTheKanaFound()
 {
     QFETCH(QString, text);
     QFETCH(int, index);
-    FakeVoice voice;
+    const FakePlayer &player = m_voice->player;
     QTest::keyClicks(m_window->Edit(), text);
 
     // Either picture, and Return in the edit: each says the kana once.
@@ -326,7 +329,7 @@ void TestSearch::saysTheKanaFound()
     QTest::mouseClick(m_window->KataImg(), Qt::LeftButton, {}, QPoint(2, 58));
     QTest::keyClick(m_window->Edit(), Qt::Key_Return);
     const QStringList said = index >= 0 ? QStringList(3, kanaClip(index)) : QStringList();
-    QCOMPARE(voice.player.played, said);
+    QCOMPARE(player.played, said);
     for (const ImageControl *picture : {m_window->IraImg(), m_window->KataImg()})
         QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
 }

@@ -126,10 +126,10 @@ void TestSpeaking::startUpLoadsNoVoice()
     for (Window window : {Window::Main, Window::About, Window::HiraganaDrill, Window::KatakanaDrill,
                           Window::ClassicMode, Window::Search, Window::HiraganaTable, Window::KatakanaTable,
                           Window::DakuonTable}) {
-        OpenedWindow opened(window);
+        OpenedWindow opened(window, voice);
         QVERIFY(opened.exposed());
     }
-    QVERIFY(!Speech::instance().isLoaded());
+    QVERIFY(!voice.isLoaded());
     QVERIFY(voice.player.played.isEmpty());
 }
 
@@ -237,7 +237,7 @@ void TestSpeaking::clicksOnATable()
     QFETCH(QPoint, pos);
     QFETCH(QString, clip);
     FakeVoice voice;
-    OpenedWindow opened(table);
+    OpenedWindow opened(table, voice);
     QVERIFY(opened.exposed());
     QWidget *window = opened.widget();
 
@@ -257,7 +257,7 @@ void TestSpeaking::aRepeatedTableSpeaksToo()
     // A maximised table shows its picture again to the right and below;
     // each copy speaks as the first.
     FakeVoice voice;
-    OpenedWindow opened(Window::DakuonTable);
+    OpenedWindow opened(Window::DakuonTable, voice);
     QWidget *window = opened.widget();
     const QSize tile = window->size();
     window->setMaximumSize(tile * 3);
@@ -285,7 +285,7 @@ void TestSpeaking::sayEachKanaKeyInEveryWindow()
 {
     QFETCH(Window, window);
     FakeVoice voice;
-    OpenedWindow opened(window);
+    OpenedWindow opened(window, voice);
     QVERIFY(opened.exposed());
     QWidget *widget = opened.widget();
     widget->activateWindow();
@@ -293,18 +293,18 @@ void TestSpeaking::sayEachKanaKeyInEveryWindow()
     // From whichever control holds the focus, as a user presses it.
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
 
-    Speech &speech = Speech::instance();
-    QVERIFY(!speech.saysEachKana());
+    const SayEachKana &eachKana = SayEachKana::run();
+    QVERIFY(!eachKana.isOn());
     QTest::keyClick(focus, SayEachKanaKey.key());
-    QVERIFY(speech.saysEachKana());
+    QVERIFY(eachKana.isOn());
     // Pressed, it says what it switched to where the learner looks.
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), sayEachKanaState());
     QVERIFY(QToolTip::text().endsWith(QStringLiteral("is on")));
     QTest::keyClick(focus, SayEachKanaKey.key());
-    QVERIFY(!speech.saysEachKana());
+    QVERIFY(!eachKana.isOn());
     // Switching speaks nothing and loads no voice.
-    QVERIFY(!speech.isLoaded());
+    QVERIFY(!voice.isLoaded());
     QToolTip::hideText();
 }
 
@@ -313,7 +313,7 @@ void TestSpeaking::theKeyIsNoPartOfATypedAnswer()
     FakeVoice voice;
     // In the middle of a drill's answer: "k", the key, "a" answers "ka".
     {
-        OpenedWindow opened(Window::KatakanaDrill);
+        OpenedWindow opened(Window::KatakanaDrill, voice);
         auto *drill = static_cast<TSimpleDrillFrm *>(opened.widget());
         drill->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(drill));
@@ -321,13 +321,13 @@ void TestSpeaking::theKeyIsNoPartOfATypedAnswer()
         QTest::keyClick(drill, Qt::Key_K);
         QCOMPARE(drill->typedText(), QStringLiteral("k"));
         QTest::keyClick(drill, SayEachKanaKey.key());
-        QVERIFY(Speech::instance().saysEachKana());
+        QVERIFY(SayEachKana::run().isOn());
         QCOMPARE(drill->typedText(), QStringLiteral("k"));
-        Speech::instance().setSaysEachKana(false);
+        SayEachKana::run().set(false);
     }
     // Search's edit takes no character from it.
     {
-        OpenedWindow opened(Window::Search);
+        OpenedWindow opened(Window::Search, voice);
         auto *search = static_cast<TSearchModeFrm *>(opened.widget());
         search->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(search));
@@ -335,7 +335,7 @@ void TestSpeaking::theKeyIsNoPartOfATypedAnswer()
         QTest::keyClick(search->Edit(), SayEachKanaKey.key());
         QTest::keyClicks(search->Edit(), QStringLiteral("a"));
         QCOMPARE(search->Edit()->text(), QStringLiteral("ka"));
-        QVERIFY(Speech::instance().saysEachKana());
+        QVERIFY(SayEachKana::run().isOn());
     }
 }
 
@@ -359,7 +359,7 @@ void TestSpeaking::toolTipsOfWhatSpeaks()
     QFETCH(int, pictures);
     QFETCH(QString, action);
     FakeVoice voice;
-    OpenedWindow opened(window);
+    OpenedWindow opened(window, voice);
     QVERIFY(opened.exposed());
     const QList<QWidget *> speaking = speakingPictures(opened.widget());
     QCOMPARE(speaking.size(), pictures);
@@ -370,11 +370,11 @@ void TestSpeaking::toolTipsOfWhatSpeaks()
         const QPoint middle = picture->rect().center();
         QCOMPARE(toolTipAt(picture, middle).section(u'\n', 0, 0), action + QStringLiteral(" (F4: say each kana is off)"));
         // Asking whether sound can play waited until now.
-        QVERIFY(Speech::instance().isLoaded());
+        QVERIFY(voice.isLoaded());
 
-        Speech::instance().setSaysEachKana(true);
+        SayEachKana::run().set(true);
         QVERIFY(toolTipAt(picture, middle).contains(QStringLiteral("(F4: say each kana is on)")));
-        Speech::instance().setSaysEachKana(false);
+        SayEachKana::run().set(false);
 
         const QString sound = QStringLiteral("Sound cannot play on this computer");
         QVERIFY(!toolTipAt(picture, middle).contains(sound));

@@ -135,11 +135,16 @@ private:
     QList<Opened> m_opened;
     // Done to each table window while it is shown, before it is closed.
     std::function<void(TTabShow *)> m_whileShown;
+    // The main window's table pictures; none: the compiled-in ones.
+    TTabShow::PictureLoader m_pictures;
 };
 
 void TestTables::init()
 {
-    m_main = std::make_unique<TSimpleForm>();
+    m_pictures = nullptr;
+    m_main = std::make_unique<TSimpleForm>(TSimpleForm::World{.pictures = [this](QStringView name) {
+        return m_pictures ? m_pictures(name) : loadNamedBitmap(name);
+    }});
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     m_boxes = std::make_unique<MessageBoxCatcher>(m_main.get());
@@ -177,7 +182,6 @@ void TestTables::init()
 
 void TestTables::cleanup()
 {
-    TTabShow::setPictureLoader(nullptr);
     m_main.reset();
     const qsizetype boxes = m_boxes->boxes.size();
     m_boxes.reset();
@@ -339,10 +343,10 @@ void TestTables::clientSizeIsThePictureSize()
 
     const QImage picture = quarters(pictureSize);
     QStringList asked;
-    TTabShow::setPictureLoader([&](QStringView name) -> std::optional<QImage> {
+    m_pictures = [&](QStringView name) -> std::optional<QImage> {
         asked.append(name.toString());
         return picture;
-    });
+    };
 
     choose("Katakana1");
     QCOMPARE(asked, QStringList{"KataTab"});
@@ -382,7 +386,7 @@ void TestTables::maximisingTilesThePicture()
 {
     const QSize size(90, 70);
     const QImage picture = quarters(size);
-    TTabShow::setPictureLoader([&](QStringView) -> std::optional<QImage> { return picture; });
+    m_pictures = [&](QStringView) -> std::optional<QImage> { return picture; };
 
     QImage seen;
     m_whileShown = [&](TTabShow *window) {
@@ -434,7 +438,7 @@ void TestTables::failedPictureLeavesNoWindow()
         loaded = QImage(QWIDGETSIZE_MAX + 1, 1, QImage::Format_Mono);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QWidget::setMinimumSize"));
     }
-    TTabShow::setPictureLoader([&](QStringView) { return loaded; });
+    m_pictures = [&](QStringView) { return loaded; };
 
     choose(itemName.constData());
 
@@ -452,7 +456,7 @@ void TestTables::failedPictureLeavesNoWindow()
         QVERIFY(loaded->isDetached());
 
     // With the picture back, the same item opens its table.
-    TTabShow::setPictureLoader(nullptr);
+    m_pictures = nullptr;
     choose(itemName.constData());
     QCOMPARE(m_opened.size(), 1);
 }

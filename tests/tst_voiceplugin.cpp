@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/KanaSounds.h"
 #include "ui/SoundPlayer.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include <QFile>
 #include <QProcess>
@@ -52,7 +52,7 @@ void TestVoicePlugin::programDoesNotLinkMultimedia()
 void TestVoicePlugin::pluginLoadsOnFirstRequest()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    Speech speech(Speech::pluginLoader({QStringLiteral("/nonexistent"), QStringLiteral(TORVELIN_BUILD_DIR)}));
+    Voice speech(Voice::pluginLoader({QStringLiteral("/nonexistent"), QStringLiteral(TORVELIN_BUILD_DIR)}));
     QVERIFY(!processHas("libQt6Multimedia"));
     // No sound server here (see noSoundServerIsQuiet): the request is
     // dropped, at once and without a word.

@@ -53,8 +53,8 @@ Points reversed(const Points &p)
 
 struct Window
 {
-    explicit Window(QChar kana, QSize size = {})
-        : window(new TWritingFrm(kana))
+    explicit Window(QChar kana, QSize size = {}, Voice &voice = Voice::program())
+        : window(new TWritingFrm(kana, voice))
     {
         if (!size.isEmpty())
             window->resize(size);
@@ -337,7 +337,7 @@ private Q_SLOTS:
     void saysTheKana()
     {
         FakeVoice voice;
-        Window w(u'シ');
+        Window w(u'シ', {}, voice);
         QVERIFY(w.exposed);
         w.key(TWritingFrm::SayKey);
         w.window->findChild<QAbstractButton *>("SayIt")->click();

@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FormWPed.h"
 
+#include "ui/NoEscape.h"
 #include "ui/SayEachKanaKey.h"
+#include "ui/WindowType.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QShowEvent>
-#include <QWindow>
 
 TFormWallPapered::TFormWallPapered(QWidget *parent)
     : QDialog(parent)
 {
-    // A window of its own, with the usual caption buttons.  One with an
-    // owner is a dialog to the window system: only then does Qt on X11 mark
-    // it transient for its owner, so that a window manager keeps it above
-    // the owner it blocks, and Wayland gives it its owner as parent.
-    setWindowFlags((parent ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    WindowType::give(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(false);
     addSayEachKanaKey(this);
@@ -102,38 +97,6 @@ void TFormWallPapered::paintEvent(QPaintEvent *event)
 
 void TFormWallPapered::keyPressEvent(QKeyEvent *event)
 {
-    // These windows have no Cancel button: Escape closes none of them.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TFormWallPapered::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // Before the window is mapped, when the window manager reads its type;
-    // a restore from the task bar maps nothing new.
-    if (!event->spontaneous())
-        typeAsNormalWindow();
-}
-
-// A window with an owner is a dialog to Qt, and on X11 Qt types it as one:
-// metacity then offers it no maximise and xfwm4 no minimise, though the
-// window allows both.  It is typed a normal window first, the dialog type
-// only after it for window managers that know no better.  Qt's X11 plugin
-// takes the type from a property of the native window, read whenever the
-// window's flags are set, so they are set once with a flag that means
-// nothing to a top-level window and once more as they were.
-void TFormWallPapered::typeAsNormalWindow()
-{
-    QWindow *native = windowHandle();
-    if (!parentWidget() || !native || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    constexpr int NormalWindowType = 0x000001; // the X11 plugin's "normal" among its window types
-    native->setProperty("_q_xcb_wm_window_type", NormalWindowType);
-    const Qt::WindowFlags flags = native->flags();
-    native->setFlags(flags ^ Qt::BypassGraphicsProxyWidget);
-    native->setFlags(flags);
+    if (!swallowEscape(event))
+        QDialog::keyPressEvent(event);
 }

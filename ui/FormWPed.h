@@ -17,14 +17,15 @@
 // before its child controls are drawn.  Transparent controls on top let the
 // wallpaper show through.
 //
-// Each has the key that turns "say each kana" on and off (ui/SayEachKanaKey.h).
+// Each has the key that turns "say each kana" on and off (ui/SayEachKanaKey.h),
+// and Escape closes none of them (ui/NoEscape.h).
 //
 // The windows are dialogs so that a command can show them modally with exec();
 // a window that is not given a parent (the main window) is an ordinary
 // top-level window.  To the window manager every one of them is a normal
-// window, which may be minimised and maximised like any other.  Where a
-// window opens and how large is no matter of its wallpaper: see
-// ui/WindowPlacement.h.
+// window, which may be minimised and maximised like any other
+// (ui/WindowType.h).  Where a window opens and how large is no matter of its
+// wallpaper: see ui/WindowPlacement.h.
 class TFormWallPapered : public QDialog
 {
     Q_OBJECT
@@ -72,11 +73,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void applyLook();
-    void typeAsNormalWindow();
 
     QImage m_wallPaper;
     // The look whose wallpaper the window wears, while it follows the look.

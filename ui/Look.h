@@ -47,19 +47,12 @@ Captions captions();
 // look, the dark field in the dark one.
 QColor field(QColor lightField);
 
-// A text colour of the program's own, made readable on what is behind it:
-// the colour itself where it keeps the contrast ratio to every colour
-// behind, else the colour lightened or darkened in its own hue until it does
-// (or as near as it gets).  Thin letters, whose edges blend into the
-// background, want more than the 4.5 : 1 that ordinary text needs.
-QColor readableOn(QColor colour, const QList<QColor> &behind, double ratio = 4.5);
-
 // The colours of a push button's face as the desktop's style draws it, where
 // its caption goes.
 QList<QColor> buttonFace(QSize size);
 
 // A text colour of the program's own for a push button's caption, readable
-// on the face the style really draws.
+// on the face the style really draws (Colours::readableOn).
 QColor onButton(QColor lightColour, QSize buttonSize);
 
 // Gives a widget drawn on the wallpaper the look's caption colours, now and
@@ -70,9 +63,5 @@ void colourCaption(QWidget *caption);
 
 // True for the events that tell a widget of a new palette.
 bool isPaletteChange(const QEvent *event);
-
-// The contrast ratio of two colours, 1 to 21, as the Web Content
-// Accessibility Guidelines define it (4.5 is their AA level for text).
-double contrast(const QColor &a, const QColor &b);
 
 } // namespace Look

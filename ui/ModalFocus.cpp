@@ -47,6 +47,10 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
+        if (const std::optional<std::uint32_t> pressed = xPressWindow(eventType, message)) {
+            bringBackMinimised(visibleWidgetOf(*pressed));
+            return false;
+        }
         const std::optional<std::uint32_t> window = xEventWindow(eventType, message, XEvent::FocusIn);
         if (!window)
             return false;
@@ -65,6 +69,25 @@ public:
     }
 
 private:
+    // A click or a key in a window that a minimised modal window blocks:
+    // Qt drops it, and the window would look usable yet do nothing.  The
+    // modal window comes back, with the windows it owns that went away with
+    // it, and takes the focus.
+    void bringBackMinimised(const QWidget *pressed)
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !pressed || !modal->isMinimized() || !blocks(modal, pressed))
+            return;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != modal && window->isVisible() && window->isMinimized() && !blocks(modal, window))
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        }
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        m_handingTo = modal;
+        m_tries = 0;
+        m_retry.start(0);
+    }
+
     void askForFocus()
     {
         QWidget *modal = m_handingTo;

@@ -29,6 +29,12 @@ constexpr Kind DestroyNotify{17, 8};
 // on another platform.
 std::optional<std::uint32_t> xEventWindow(const QByteArray &eventType, const void *message, XEvent::Kind kind);
 
+// The window a key or a mouse button was pressed in, or nothing for another
+// event or on another platform.  Qt takes the mouse through the X input
+// extension, whose presses come as generic events of their own layout; keys
+// come as the core protocol's.
+std::optional<std::uint32_t> xPressWindow(const QByteArray &eventType, const void *message);
+
 // The visible top-level widget whose native window is the one given; none
 // for a window Qt has not made on the server or has let go of.
 QWidget *visibleWidgetOf(WId window);

@@ -7,7 +7,7 @@
 class QWidget;
 
 // The one key, the same in every window, that turns the run's "say each
-// kana" (Speech::toggleSaysEachKana) on and off.  F4: no letter, no "?", and
+// kana" (ui/SayEachKana.h) on and off.  F4: no letter, no "?", and
 // none of the keys the drills, Classic Mode or the dialogs already take, so
 // it never becomes part of a typed answer; Alt+F4, which closes a window on
 // most desktops, is another key.

@@ -6,7 +6,7 @@
 
 // What plays the kana's clips.  The program itself never links Qt
 // Multimedia: the player that uses it lives in a plugin of its own (voice/),
-// which Speech loads the first time a sound is asked for, so start-up does
+// which the voice (ui/Voice.h) loads the first time a sound is asked for, so start-up does
 // not pay for it.  Tests put a fake in its place.
 class SoundPlayer
 {

@@ -2,7 +2,7 @@
 #include "ui/SpeakingPicture.h"
 
 #include "ui/SayEachKanaKey.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -11,14 +11,15 @@
 
 #include <utility>
 
-SpeakingPicture::SpeakingPicture(QWidget *picture, const QString &action)
-    : SpeakingPicture(picture, ClipAt(), action)
+SpeakingPicture::SpeakingPicture(QWidget *picture, Voice &voice, const QString &action)
+    : SpeakingPicture(picture, voice, ClipAt(), action)
 {
 }
 
-SpeakingPicture::SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString &action)
+SpeakingPicture::SpeakingPicture(QWidget *picture, Voice &voice, ClipAt clipAt, const QString &action)
     : QObject(picture)
     , m_picture(picture)
+    , m_voice(voice)
     , m_clipAt(std::move(clipAt))
     , m_action(action)
 {
@@ -38,7 +39,7 @@ bool SpeakingPicture::sayAt(QPoint pos)
     if (clip.isEmpty())
         return false;
     // Only what is heard is said: with no sound a click costs nothing.
-    if (Speech::instance().say(clip))
+    if (m_voice.say(clip))
         Q_EMIT said(clip);
     return true;
 }
@@ -46,7 +47,7 @@ bool SpeakingPicture::sayAt(QPoint pos)
 QString SpeakingPicture::toolTipNow() const
 {
     QStringList lines{tr("%1 (%2)").arg(m_action, sayEachKanaState())};
-    if (!Speech::instance().canPlay())
+    if (!m_voice.canPlay())
         lines.append(tr("Sound cannot play on this computer"));
     lines.append(m_notes);
     return lines.join(QLatin1Char('\n'));

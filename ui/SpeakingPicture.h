@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class Voice;
 
 // Makes a picture say its kana when clicked.  The mouse finds it by the
 // pointer, a pointing hand, and by a tooltip that tells what a click does,
@@ -16,7 +17,7 @@ class QWidget;
 //
 // The picture knows what it says: a picture of one kana is told its clip
 // whenever its window shows another kana, a table is given its cells once.
-// A click, or a key its window passes down (say), goes to Speech from here,
+// A click, or a key its window passes down (say), goes to the voice from here,
 // and said is the one word that comes back up.
 //
 // Whether sound can play is asked only when the tooltip is about to show:
@@ -33,11 +34,12 @@ public:
     // A picture of one kana, which says the clip last given to setClip.
     // The pointer is a pointing hand over the whole of it, which may be
     // blank a moment.  Watches picture, and is its child.  action is the
-    // tooltip's first words, such as "Click to hear it".
-    explicit SpeakingPicture(QWidget *picture, const QString &action);
+    // tooltip's first words, such as "Click to hear it".  It speaks with
+    // the window's voice.
+    explicit SpeakingPicture(QWidget *picture, Voice &voice, const QString &action);
     // A table of kana, whose cells clipAt tells apart; the pointer is a
     // pointing hand only over its kana.
-    explicit SpeakingPicture(QWidget *picture, ClipAt clipAt, const QString &action);
+    explicit SpeakingPicture(QWidget *picture, Voice &voice, ClipAt clipAt, const QString &action);
 
     // The clip of the kana the picture shows now; empty while it shows none.
     void setClip(const QString &clip) { m_clip = clip; }
@@ -68,6 +70,7 @@ private:
     void pointAt(QPoint pos);
 
     QWidget *m_picture;
+    Voice &m_voice;
     ClipAt m_clipAt;
     QString m_clip;
     QString m_action;

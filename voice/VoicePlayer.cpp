@@ -4,6 +4,9 @@
 #include "voice/QuietMultimedia.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -21,17 +24,36 @@ VoicePlayer::VoicePlayer(QObject *parent)
 
 bool VoicePlayer::isAvailable() const
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    // The device list outlives the sound server it came from: once the
+    // server has gone away, Qt keeps listing its devices, yet no stream
+    // opens on them.  A stream opened on nothing tells: it fails at once
+    // where no server answers, and costs a millisecond or so where one does.
+    QAudioFormat format;
+    format.setSampleRate(ProbeRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    QAudioSink probe(device, format);
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    probe.start(&nothing);
+    const bool opened = probe.error() == QAudio::NoError;
+    probe.stop();
+    return opened;
 }
 
 bool VoicePlayer::play(const QString &clip)
 {
     stop();
-    if (!m_owner || !isAvailable())
+    if (!m_owner || QMediaDevices::defaultAudioOutput().isNull())
         return false;
     m_playing = effect(clip);
     m_playing->play();
-    return true;
+    // Asked after the clip is on its way, so that the question does not
+    // delay the sound.
+    return isAvailable();
 }
 
 void VoicePlayer::stop()

@@ -10,7 +10,7 @@
 class QSoundEffect;
 
 // The player of the kana's clips, with Qt Multimedia's QSoundEffect, built as
-// the plugin that Speech (ui/Speech.h) loads on the first request.  Each clip
+// the plugin that Voice (ui/Voice.h) loads on the first request.  Each clip
 // keeps its own effect once it has been said, so a kana said again starts
 // without decoding anew.
 class VoicePlayer : public QObject, public SoundPlayer
@@ -27,6 +27,8 @@ public:
     void stop() override;
 
 private:
+    static constexpr int ProbeRate = 16000; // the clips' own
+
     QSoundEffect *effect(const QString &clip);
     void forgetEffects();
 

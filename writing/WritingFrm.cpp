@@ -3,7 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaSounds.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 #include "writing/PracticeSquare.h"
@@ -33,7 +33,13 @@ QString keyName(QKeyCombination key)
 } // namespace
 
 TWritingFrm::TWritingFrm(QChar kana, QWidget *parent)
+    : TWritingFrm(kana, Voice::program(), parent)
+{
+}
+
+TWritingFrm::TWritingFrm(QChar kana, Voice &voice, QWidget *parent)
     : TFormWallPapered(parent)
+    , m_voice(voice)
 {
     setObjectName(QStringLiteral("WritingFrm"));
     setWindowTitle(tr("Write the Kana"));
@@ -200,7 +206,7 @@ void TWritingFrm::nextKana()
 
 void TWritingFrm::sayKana()
 {
-    Speech::instance().say(kanaClip(m_index));
+    m_voice.say(kanaClip(m_index));
 }
 
 void TWritingFrm::strokeDrawn(const QList<QPointF> &points)

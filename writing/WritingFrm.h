@@ -3,6 +3,7 @@
 
 #include "rules/StrokeTrace.h"
 #include "ui/FormWPed.h"
+#include "ui/Voice.h"
 
 #include <QKeySequence>
 
@@ -48,6 +49,8 @@ public:
     // Opens on kana, a hiragana or katakana of the catalogue (any other
     // character opens on あ), showing how it is written.
     explicit TWritingFrm(QChar kana, QWidget *parent = nullptr);
+    // ... saying the kana with voice.
+    explicit TWritingFrm(QChar kana, Voice &voice, QWidget *parent = nullptr);
     ~TWritingFrm() override;
 
     QChar kana() const { return m_trace->kana(); }
@@ -72,6 +75,7 @@ private:
     QString progress() const;
 
     std::unique_ptr<StrokeTrace> m_trace;
+    Voice &m_voice;
     int m_index = 0; // catalogue index, gojuon order
     bool m_katakana = false;
     Mode m_mode = Mode::ShowMe;

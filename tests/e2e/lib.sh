@@ -18,6 +18,8 @@
 #   E2E_WM=openbox   a real window manager on the display: windows get frames,
 #                    so scripts find their windows by their client areas
 #                    (e2e_origin) instead of fixed screen places;
+#   E2E_WM=xfwm4     another, which minimises a modal window on its own
+#                    where openbox takes the windows it is transient for along;
 #   E2E_LOOK=dark    the desktop palette of a dark theme: qt6ct with Fusion
 #                    and its "darker" colour scheme, from a configuration of
 #                    the test's own.
@@ -33,7 +35,7 @@ E2E_WM_PID=
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 E2E_WM=${E2E_WM:-}
 E2E_LOOK=${E2E_LOOK:-}
-case "$E2E_WM" in '' | openbox) ;; *) echo "E2E_WM must be empty or openbox" >&2; exit 2 ;; esac
+case "$E2E_WM" in '' | openbox | xfwm4) ;; *) echo "E2E_WM must be empty, openbox or xfwm4" >&2; exit 2 ;; esac
 case "$E2E_LOOK" in '' | dark) ;; *) echo "E2E_LOOK must be empty or dark" >&2; exit 2 ;; esac
 # Each setting keeps its artifacts apart from the plain run's.
 E2E_NAME=$(basename "$0" .sh)${E2E_WM:+-$E2E_WM}${E2E_LOOK:+-$E2E_LOOK}
@@ -66,10 +68,13 @@ e2e_poll() {
     done
 }
 
-# Starts an Xvfb of the test's own, and openbox on it when asked for.
+# Starts an Xvfb of the test's own, and the window manager asked for on it.
 e2e_start_x() {
     xvfb_start "$E2E_SCREEN" "$E2E_DIR/xvfb.log" || e2e_fail "$XVFB_ERROR"
-    [ "$E2E_WM" = openbox ] && e2e_start_openbox
+    case "$E2E_WM" in
+        openbox) e2e_start_openbox ;;
+        xfwm4) e2e_start_xfwm4 ;;
+    esac
     return 0
 }
 
@@ -86,6 +91,18 @@ e2e_start_openbox() {
         --config-file /etc/xdg/openbox/rc.xml >"$E2E_DIR/openbox.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_poll 10 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
+}
+
+# Starts xfwm4 without its compositor on the display and waits until it
+# manages windows.  It wants a session bus; its settings and cache go to the
+# test's folder.
+e2e_start_xfwm4() {
+    command -v xfwm4 >/dev/null || e2e_fail "xfwm4 is not installed (scripts/packages.txt lists it)"
+    mkdir -p "$E2E_DIR/wm-cache" "$E2E_DIR/wm-config"
+    XDG_CACHE_HOME="$E2E_DIR/wm-cache" XDG_CONFIG_HOME="$E2E_DIR/wm-config" \
+        dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$E2E_DIR/xfwm4.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_poll 10 e2e_wm_running || e2e_fail "xfwm4 did not start on $DISPLAY"
 }
 
 # Points Qt at a qt6ct configuration of the test's own: the Fusion style with

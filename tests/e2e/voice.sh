@@ -129,6 +129,19 @@ e2e_wait_gone '^Search Mode$'
 "$xclose" "$E2E_MAIN"
 e2e_expect_exit 0
 
+# --- A sound server that goes away -------------------------------------------
+# Asked every half second, the voice tells the truth once the server is
+# gone: no sound can play, so the pictures' tooltips say so and a click on a
+# drill's picture costs no hint.
+"$say" --wait 0 --every 500 ka ka ka ka ka ka ka ka >"$E2E_DIR/going.txt" &
+say_pid=$!
+sleep 1.2
+sound_server_stop
+wait "$say_pid" || e2e_fail "torvelin-say failed when the sound server went away"
+e2e_log "asked every 0.5 s, the server gone after 1.2 s: $(tr '\n' ' ' <"$E2E_DIR/going.txt")"
+[ "$(head -n 1 "$E2E_DIR/going.txt")" = available ] || e2e_fail "no sound before the server went away"
+[ "$(tail -n 1 "$E2E_DIR/going.txt")" = unavailable ] || e2e_fail "the voice still claims to play with no sound server"
+
 # --- With no sound server -------------------------------------------------------
 
 # The one that was is gone, and the name points where none listens: libpulse

@@ -111,4 +111,36 @@ e2e_shot held >/dev/null
 xdotool keyup a
 ! e2e_regions_differ pressed held "$COUNTERS" || e2e_fail "a key held for 1.5 s answered more than once"
 
+# Under xfwm4 a drill and its review minimise on their own: the main window
+# stays, looks usable, and a click or a key in it brings the drill and the
+# review back, as a modal window comes back elsewhere.  (openbox minimises
+# the main window with them.)
+if [ "$E2E_WM" = xfwm4 ]; then
+    viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+    hidden() { ! viewable "$1"; }
+    read -r MX MY MW MH <<<"$(e2e_geometry "$E2E_MAIN" | tr 'x+' '  ')"
+    e2e_key F2
+    review=$(e2e_wait_window ' Review$')
+    # xfwm4 minimises the modal drill only while another window holds the
+    # focus, as the review does when it opens.
+    for press in click key; do
+        xdotool windowfocus "$review" 2>/dev/null || true
+        sleep 0.3
+        xdotool windowminimize "$drill"
+        e2e_poll 5 hidden "$drill" || e2e_fail "the window manager did not minimise the drill"
+        e2e_poll 5 hidden "$review" || e2e_fail "the review stayed when its drill was minimised"
+        if [ $press = click ]; then
+            e2e_click $((MX + MW / 2)) $((MY + MH - 10))
+        else
+            xdotool windowfocus "$E2E_MAIN" 2>/dev/null || true
+            sleep 0.3
+            e2e_key space
+        fi
+        e2e_poll 5 viewable "$drill" || e2e_fail "a $press in the blocked main window left the drill minimised"
+        e2e_poll 5 viewable "$review" || e2e_fail "a $press in the blocked main window left the review minimised"
+        e2e_poll 5 focus_is "$drill" || e2e_fail "the drill brought back by a $press did not take the focus"
+        e2e_log "a $press in the main window brought the minimised drill and its review back"
+    done
+fi
+
 e2e_done

@@ -7,10 +7,10 @@
 //
 // Each CLIP is a clip's name ("ka"); with --every the clips follow one
 // another at that interval, otherwise all are asked for at once, the last
-// one winning.  It prints "available" or "unavailable" as Speech sees it
+// one winning.  It prints "available" or "unavailable" as the voice sees it
 // after the first request.
 #include "kana/KanaSounds.h"
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,13 +32,13 @@ int main(int argc, char *argv[])
     const QStringList clips = parser.positionalArguments();
     const int every = parser.value(everyOption).toInt();
 
-    Speech &speech = Speech::instance();
+    Voice &voice = Voice::program();
     for (int i = 0; i < clips.size(); ++i) {
         const QString clip = clipPath(clips[i]);
-        QTimer::singleShot(i * every, &speech, [&speech, clip, first = i == 0] {
-            speech.say(clip);
-            if (first)
-                QTextStream(stdout) << (speech.canPlay() ? "available" : "unavailable") << Qt::endl;
+        QTimer::singleShot(i * every, &app, [&voice, clip, report = i == 0 || every > 0] {
+            voice.say(clip);
+            if (report)
+                QTextStream(stdout) << (voice.canPlay() ? "available" : "unavailable") << Qt::endl;
         });
     }
     const int wait = parser.value(waitOption).toInt() + every * int(clips.size());

@@ -25,6 +25,12 @@
 // is left out where there is no review.
 
 #include "app/MainUnit.h"
+#if __has_include("ui/SoundPlayer.h")
+#include "ui/SoundPlayer.h"
+#endif
+#if __has_include("ui/Voice.h")
+#include "ui/Voice.h"
+#endif
 #if __has_include("app/Translations.h")
 #include "app/Translations.h"
 #endif
@@ -49,8 +55,9 @@
 
 #if __has_include("modes/ListeningDrill.h")
 #include "modes/DrillKeyboard.h"
-#include "ui/SoundPlayer.h"
+#if __has_include("ui/Speech.h")
 #include "ui/Speech.h"
+#endif
 #include <QAbstractButton>
 #include <QKeyEvent>
 #endif
@@ -69,6 +76,18 @@
 #include <vector>
 
 namespace {
+
+#if __has_include("ui/SoundPlayer.h")
+// A player that says nothing and can always play, for the windows to
+// speak into while they are shot.
+class Silent : public SoundPlayer
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool play(const QString &) override { return true; }
+    void stop() override {}
+};
+#endif
 
 // A hiragana run with an entry in every section of the review, played on a clock
 // the tool steps, then the review it leaves, drawn long enough to show it
@@ -158,15 +177,10 @@ QWidget *writingIn(QWidget *opened)
 QWidget *listeningDrill(QWidget *drill)
 {
 #if __has_include("modes/ListeningDrill.h")
-    class Silent : public SoundPlayer
-    {
-    public:
-        bool isAvailable() const override { return true; }
-        bool play(const QString &) override { return true; }
-        void stop() override {}
-    };
+#if __has_include("ui/Speech.h")
     static Silent silent;
     Speech::setInstanceLoader([] { return &silent; });
+#endif
     QKeyEvent key(QEvent::KeyPress, DrillKeyboard::ByEarKey.key(), Qt::NoModifier);
     QCoreApplication::sendEvent(drill, &key);
     drill->findChild<QAbstractButton *>(QStringLiteral("Reset"))->click();
@@ -285,7 +299,15 @@ int main(int argc, char *argv[])
             shots.push_back({&window, folder.filePath(QLatin1StringView(window.name) + QStringLiteral(".png"))});
     }
 
+#if __has_include("ui/Voice.h")
+    // The windows speak into a player that says nothing and can always
+    // play: the listening drill shows its sign, not its note of no sound.
+    Silent silent;
+    Voice voice([&silent] { return &silent; });
+    TSimpleForm mainWindow({.voice = &voice});
+#else
     TSimpleForm mainWindow;
+#endif
     bool failed = false;
     // The window a command opened, shot once it shows (or the window opened
     // from it) and then closed, which ends the command's modal loop.

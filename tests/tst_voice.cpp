@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/KanaSounds.h"
 #include "ui/SoundPlayer.h"
-#include "ui/Speech.h"
+#include "ui/SayEachKana.h"
+#include "ui/Voice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,7 +12,7 @@
 namespace {
 
 // Counts the voices a player holds: play adds one, stop silences all.  A
-// real player plays on after play() returns, so a Speech that forgot to stop
+// real player plays on after play() returns, so a voice that forgot to stop
 // the last clip would show here as a second voice.
 class FakePlayer : public SoundPlayer
 {
@@ -37,7 +38,7 @@ struct CountingLoader
     SoundPlayer *player = nullptr;
     int loads = 0;
 
-    Speech::PlayerLoader loader()
+    Voice::PlayerLoader loader()
     {
         return [this] {
             ++loads;
@@ -46,13 +47,13 @@ struct CountingLoader
     }
 };
 
-enum class Request { Say, SayWhileEachKana, CanPlay };
+enum class Request { Say, CanPlay };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Request)
 
-class TestSpeech : public QObject
+class TestVoice : public QObject
 {
     Q_OBJECT
 
@@ -63,26 +64,23 @@ private Q_SLOTS:
     void withoutPlayerNothingPlays();
     void canPlayFollowsTheDevice();
     void eachKanaIsOffAtStartAndSwitches();
-    void instanceTakesAnotherLoader();
 };
 
-void TestSpeech::loadsOnFirstRequestOnly_data()
+void TestVoice::loadsOnFirstRequestOnly_data()
 {
     QTest::addColumn<Request>("first");
     QTest::newRow("say") << Request::Say;
-    QTest::newRow("say each kana, switched on") << Request::SayWhileEachKana;
     QTest::newRow("tooltip asks whether it can play") << Request::CanPlay;
 }
 
-void TestSpeech::loadsOnFirstRequestOnly()
+void TestVoice::loadsOnFirstRequestOnly()
 {
     QFETCH(Request, first);
     FakePlayer player;
     CountingLoader counting{&player};
-    Speech speech(counting.loader());
+    Voice speech(counting.loader());
 
-    // Made, switched and asked about its switch: still nothing loaded.
-    speech.setSaysEachKana(true);
+    // Made and stopped: still nothing loaded.
     speech.stop();
     QCOMPARE(counting.loads, 0);
     QVERIFY(!speech.isLoaded());
@@ -90,7 +88,6 @@ void TestSpeech::loadsOnFirstRequestOnly()
     const QString ka = kanaClip(6);
     switch (first) {
     case Request::Say: speech.say(ka); break;
-    case Request::SayWhileEachKana: speech.sayIfEachKana(ka); break;
     case Request::CanPlay: QVERIFY(speech.canPlay()); break;
     }
     QCOMPARE(counting.loads, 1);
@@ -98,16 +95,16 @@ void TestSpeech::loadsOnFirstRequestOnly()
 
     speech.say(kanaClip(12));
     speech.canPlay();
-    speech.sayIfEachKana(dakuonClip(0, 0));
+    speech.say(dakuonClip(0, 0));
     QCOMPARE(counting.loads, 1);
     QCOMPARE(player.played.last(), dakuonClip(0, 0));
 }
 
-void TestSpeech::oneVoiceAtATime()
+void TestVoice::oneVoiceAtATime()
 {
     FakePlayer player;
     CountingLoader counting{&player};
-    Speech speech(counting.loader());
+    Voice speech(counting.loader());
 
     // Twenty clicks in a second, as an impatient learner gives them.
     for (int n = 1; n <= 20; ++n)
@@ -120,26 +117,25 @@ void TestSpeech::oneVoiceAtATime()
     QCOMPARE(player.voices, 0);
 }
 
-void TestSpeech::withoutPlayerNothingPlays()
+void TestVoice::withoutPlayerNothingPlays()
 {
     // No plugin, or one that would not load: every request is dropped, and
     // the plugin is looked for once in the run, not at every click.
     CountingLoader counting;
-    Speech speech(counting.loader());
-    speech.setSaysEachKana(true);
+    Voice speech(counting.loader());
     speech.say(kanaClip(1));
-    speech.sayIfEachKana(kanaClip(2));
+    speech.say(kanaClip(2));
     speech.stop();
     QVERIFY(!speech.canPlay());
     QCOMPARE(counting.loads, 1);
 }
 
-void TestSpeech::canPlayFollowsTheDevice()
+void TestVoice::canPlayFollowsTheDevice()
 {
     // A sound server that comes or goes while the program runs.
     FakePlayer player;
     CountingLoader counting{&player};
-    Speech speech(counting.loader());
+    Voice speech(counting.loader());
     QVERIFY(speech.canPlay());
     player.available = false;
     QVERIFY(!speech.canPlay());
@@ -147,65 +143,25 @@ void TestSpeech::canPlayFollowsTheDevice()
     QVERIFY(speech.canPlay());
 }
 
-void TestSpeech::eachKanaIsOffAtStartAndSwitches()
+void TestVoice::eachKanaIsOffAtStartAndSwitches()
 {
-    QVERIFY(!Speech::instance().saysEachKana());
+    // The learner's switch: off at every start, and told to whoever
+    // listens only when it changes.
+    SayEachKana &eachKana = SayEachKana::run();
+    QVERIFY(!eachKana.isOn());
+    QSignalSpy switched(&eachKana, &SayEachKana::changed);
 
-    FakePlayer player;
-    CountingLoader counting{&player};
-    Speech speech(counting.loader());
-    QVERIFY(!speech.saysEachKana());
-    QSignalSpy switched(&speech, &Speech::saysEachKanaChanged);
-
-    // Off: the windows' own speaking is silent and loads nothing, while an
-    // explicit request plays.
-    speech.sayIfEachKana(kanaClip(1));
-    QCOMPARE(counting.loads, 0);
-    speech.say(kanaClip(2));
-    QCOMPARE(player.played, QStringList{kanaClip(2)});
-
-    speech.toggleSaysEachKana();
-    QVERIFY(speech.saysEachKana());
-    speech.sayIfEachKana(kanaClip(3));
-    QCOMPARE(player.played.last(), kanaClip(3));
-
+    eachKana.toggle();
+    QVERIFY(eachKana.isOn());
     // Setting what it already is tells no one.
-    speech.setSaysEachKana(true);
-    speech.toggleSaysEachKana();
-    QVERIFY(!speech.saysEachKana());
-    speech.sayIfEachKana(kanaClip(4));
-    QCOMPARE(player.played.size(), 2);
+    eachKana.set(true);
+    eachKana.toggle();
+    QVERIFY(!eachKana.isOn());
+    eachKana.set(false);
     QCOMPARE(switched.size(), 2);
     QCOMPARE(switched.at(0).at(0).toBool(), true);
     QCOMPARE(switched.at(1).at(0).toBool(), false);
 }
 
-void TestSpeech::instanceTakesAnotherLoader()
-{
-    FakePlayer first;
-    CountingLoader firstLoader{&first};
-    const Speech::PlayerLoader programs = Speech::setInstanceLoader(firstLoader.loader());
-    QVERIFY(programs);
-    Speech &speech = Speech::instance();
-    QVERIFY(!speech.isLoaded());
-    speech.say(kanaClip(6));
-    QCOMPARE(first.played, QStringList{kanaClip(6)});
-
-    // Another loader: the first player is silenced and forgotten, and the
-    // next request loads again.
-    FakePlayer second;
-    CountingLoader secondLoader{&second};
-    Speech::setInstanceLoader(secondLoader.loader());
-    QCOMPARE(first.voices, 0);
-    QVERIFY(!speech.isLoaded());
-    speech.say(kanaClip(7));
-    QCOMPARE(secondLoader.loads, 1);
-    QCOMPARE(second.played, QStringList{kanaClip(7)});
-    QCOMPARE(first.played.size(), 1);
-
-    Speech::setInstanceLoader(programs);
-    QVERIFY(!speech.isLoaded());
-}
-
-QTEST_GUILESS_MAIN(TestSpeech)
-#include "tst_speech.moc"
+QTEST_GUILESS_MAIN(TestVoice)
+#include "tst_voice.moc"

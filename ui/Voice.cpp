@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Speech.h"
+#include "ui/Voice.h"
 
 #include "ui/SoundPlayer.h"
 
@@ -9,42 +9,20 @@
 
 #include <utility>
 
-namespace {
-
-Speech::PlayerLoader &instanceLoader()
-{
-    static Speech::PlayerLoader loader = Speech::pluginLoader(Speech::pluginFolders());
-    return loader;
-}
-
-} // namespace
-
-Speech::Speech(PlayerLoader loader, QObject *parent)
-    : QObject(parent)
-    , m_loader(std::move(loader))
+Voice::Voice(PlayerLoader loader)
+    : m_loader(std::move(loader))
 {
 }
 
-Speech &Speech::instance()
+Voice &Voice::program()
 {
-    // Forwarding, not holding, the loader lets a test put its own in place
-    // after the voice has been made.
-    static Speech speech([] { return instanceLoader()(); });
-    return speech;
+    // The folders are looked up at the first request too, not when the
+    // main window is made: start-up pays nothing for the voice.
+    static Voice voice([] { return pluginLoader(pluginFolders())(); });
+    return voice;
 }
 
-Speech::PlayerLoader Speech::setInstanceLoader(PlayerLoader loader)
-{
-    Speech &speech = instance();
-    speech.stop();
-    speech.m_player = nullptr;
-    speech.m_loaded = false;
-    if (!loader)
-        loader = pluginLoader(pluginFolders());
-    return std::exchange(instanceLoader(), std::move(loader));
-}
-
-Speech::PlayerLoader Speech::pluginLoader(const QStringList &folders)
+Voice::PlayerLoader Voice::pluginLoader(const QStringList &folders)
 {
     return [folders]() -> SoundPlayer * {
         for (const QString &folder : folders) {
@@ -59,13 +37,13 @@ Speech::PlayerLoader Speech::pluginLoader(const QStringList &folders)
     };
 }
 
-QStringList Speech::pluginFolders()
+QStringList Voice::pluginFolders()
 {
     const QDir executable(QCoreApplication::applicationDirPath());
     return {executable.path(), QDir::cleanPath(executable.filePath(QStringLiteral(TORVELIN_VOICE_FOLDER)))};
 }
 
-bool Speech::say(const QString &clip)
+bool Voice::say(const QString &clip)
 {
     SoundPlayer *p = player();
     if (!p)
@@ -76,33 +54,19 @@ bool Speech::say(const QString &clip)
     return p->play(clip);
 }
 
-void Speech::sayIfEachKana(const QString &clip)
-{
-    if (m_eachKana)
-        say(clip);
-}
-
-void Speech::stop()
+void Voice::stop()
 {
     if (m_player)
         m_player->stop();
 }
 
-bool Speech::canPlay()
+bool Voice::canPlay()
 {
     SoundPlayer *p = player();
     return p && p->isAvailable();
 }
 
-void Speech::setSaysEachKana(bool on)
-{
-    if (on == m_eachKana)
-        return;
-    m_eachKana = on;
-    Q_EMIT saysEachKanaChanged(on);
-}
-
-SoundPlayer *Speech::player()
+SoundPlayer *Voice::player()
 {
     if (!m_loaded) {
         m_loaded = true;
