@@ -188,5 +188,5 @@ bench_table() {
     echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
     echo "Recording an answer: ProgressKeeper::record into SQLite in WAL mode with synchronous=FULL (an fsync a commit) on the disk of $BENCH_OUT, $(grep 'what=record ' "$o/record" | bench_values /dev/stdin answers) answers in a row; the drill writes each answer after the paint it asked for, so the next kana never waits on it."
     echo "kanatest reports no paint, so its start-up and CPU time are to its first window mapped."
-    echo "Kana said: Speech::instance().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice plugin and Qt Multimedia loaded, the server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]})."
+    echo "Kana said: Voice::program().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice plugin and Qt Multimedia loaded, the server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]})."
 }
