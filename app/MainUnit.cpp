@@ -16,6 +16,7 @@
 #include "writing/WritingFrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -281,6 +282,12 @@ void TSimpleForm::launch(QDialog *window)
         connect(asking, &TFormWallPapered::writeRequested, this,
                 [this, asking](QChar kana) { launch(new TWritingFrm(kana, *m_world.voice, asking)); });
     }
+    // A drill asks for a drill of chosen kana, or for the learner's
+    // progress; both open over it.
+    if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window)) {
+        connect(drill, &TSimpleDrillFrm::drillRequested, this, &TSimpleForm::openDrillOf);
+        connect(drill, &TSimpleDrillFrm::progressRequested, this, [this, drill] { Q_EMIT progressRequested(drill); });
+    }
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
     window->exec();
@@ -312,6 +319,17 @@ void TSimpleForm::SimpkataExecute()
 void TSimpleForm::AdvmodeExecute()
 {
     launch(new TClassicModeFrm(*m_world.clock, *m_world.voice, this));
+}
+
+void TSimpleForm::openDrillOf(DrillScript script, const QList<int> &kana, const QString &what)
+{
+    if (kana.isEmpty())
+        return;
+    QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    if (script == DrillScript::Katakana)
+        launch(new TSimpleKataModeFrm(kana, what, *m_world.voice, over));
+    else
+        launch(new TSimpleHiraModeFrm(kana, what, *m_world.voice, over));
 }
 
 void TSimpleForm::SearchmodeExecute()

@@ -3,8 +3,11 @@
 
 #include "rules/Clock.h"
 #include "store/ProgressKeeper.h"
+#include "store/ProgressStore.h"
 #include "tables/TabShowUnt.h"
 #include "ui/FormWPed.h"
+
+#include <QList>
 
 class FlatButton;
 class QAction;
@@ -64,6 +67,9 @@ Q_SIGNALS:
     // A command created a window and is about to show it modally.  Tests and
     // the monkey use it to reach the window.
     void windowLaunched(QWidget *window);
+    // A drill, or its review, asks for the learner's progress, over the
+    // window `over`.
+    void progressRequested(QWidget *over);
 
 public Q_SLOTS:
     void SimphiraExecute();
@@ -82,6 +88,13 @@ public Q_SLOTS:
     void WriteKatakanaClick();
     // Also below the separator, and on its own key: the Progress window.
     void ProgressClick();
+
+    // A drill of exactly these kana (catalogue indices, 0 to 45) in a
+    // script, over the window in front; `what` names them in its title
+    // ("the kana missed in the run").  The run's review asks for it through
+    // its drill, and so may any window that knows which kana to drill.
+    // Kana due by ear are drilled in the hiragana drill.
+    void openDrillOf(DrillScript script, const QList<int> &kana, const QString &what);
 
     // The program's own window, not a dialog.
     QAccessible::Role accessibleRole() const override { return QAccessible::Window; }

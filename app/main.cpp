@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/KeptProgress.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "app/Translations.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     Translations::speakTheDesktopsLanguage();
 
     TSimpleForm mainWindow;
+    keepProgressAfterFirstPaint(&mainWindow);
     mainWindow.show();
     return app.exec();
 }

@@ -94,6 +94,7 @@ bench_start_x() {
 bench_command() {
     case $1 in
     torvelin) echo "$BENCH_BUILD/torvelin" ;;
+    torvelin-kept) echo "env XDG_DATA_HOME=$BENCH_OUT/kept $BENCH_BUILD/torvelin" ;;
     floor) echo "$BENCH_BUILD/bench/torvelin-bench-floor" ;;
     floor-text) echo "$BENCH_BUILD/bench/torvelin-bench-floor --text" ;;
     kanatest) echo "kanatest" ;;

@@ -124,6 +124,28 @@ bench_table() {
             "$(bench_verdict "${error:--}" "<" 50)"
     done
 
+    # Keeping progress: start-up with a database to open, an answer recorded,
+    # and what a drill's answer waits for before its next kana shows.
+    local kept_ratio
+    kept_ratio=$(bench_ratios "$o/startup.torvelin-kept" "$o/startup.torvelin" paint_ms | bench_median_of)
+    bench_torvelin_row "Start-up to first paint, progress kept (ms)" \
+        "$(bench_cell "$o/startup.torvelin-kept" paint_ms 1 1), $(bench_ratio_cell "$o/startup.torvelin-kept" "$o/startup.torvelin" paint_ms) x progress off" \
+        "<= 1.05 x progress off" "$(bench_verdict "${kept_ratio:--}" "<=" 1.05)"
+    bench_torvelin_row "Peak memory after start-up, progress kept (MiB)" \
+        "$(bench_cell "$o/startup.torvelin-kept" hwm_kb 1024 1)" - -
+    local record_median record_p99
+    record_median=$(grep 'what=record ' "$o/record" | bench_values /dev/stdin median_ms)
+    record_p99=$(grep 'what=record ' "$o/record" | bench_values /dev/stdin p99_ms)
+    bench_torvelin_row "Recording an answer, median (ms)" "${record_median:--}" "< 2" \
+        "$(bench_verdict "${record_median:--}" "<" 2)"
+    bench_torvelin_row "Recording an answer, 99th percentile (ms)" "${record_p99:--}" "< 2" \
+        "$(bench_verdict "${record_p99:--}" "<" 2)"
+    local click_kept click_off
+    click_kept=$(grep 'what=click-to-paint-kept ' "$o/record" | bench_values /dev/stdin median_ms)
+    click_off=$(grep 'what=click-to-paint-off ' "$o/record" | bench_values /dev/stdin median_ms)
+    bench_torvelin_row "Drill answer to next kana painted, progress kept / off, median (ms)" \
+        "${click_kept:--} / ${click_off:--}" - -
+
     local judge
     judge=$(bench_values "$o/judge" median_us)
     bench_torvelin_row "Judging a drawn stroke, median (us)" "${judge:--}" "< 2000" \
@@ -171,6 +193,7 @@ bench_table() {
     echo
     echo "Ratios are medians of the ratios taken run by run (minimum-maximum in brackets)."
     echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
+    echo "Recording an answer: ProgressKeeper::record into SQLite in WAL mode with synchronous=FULL (an fsync a commit) on the disk of $BENCH_OUT, $(grep 'what=record ' "$o/record" | bench_values /dev/stdin answers) answers in a row; the drill writes each answer after the paint it asked for, so the next kana never waits on it."
     echo "kanatest reports no paint, so its start-up and CPU time are to its first window mapped."
     echo "Kana said: Voice::program().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice plugin and Qt Multimedia loaded, the server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]})."
 }

@@ -43,15 +43,15 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# dpkg-shlibdeps turns every library the executable and the voice plugin
-# (lib/torvelin) link into a dependency on the package that ships it: the
+# dpkg-shlibdeps turns every library the executable and the voice and store
+# plugins (lib/torvelin) link into a dependency on the package that ships it: the
 # plugin brings libqt6multimedia6, which the program loads with it at its
 # first sound.  Qt's platform plugins are loaded at run time instead of
 # linked; Debian ships the X11 one in libqt6gui6, which the executable
 # links, so the list needs nothing added by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The progress store plugin links Qt SQL, which shlibdeps finds; Qt SQL loads
-# its SQLite driver at run time, and Debian ships that apart.
+# The progress store's plugin links Qt SQL, which shlibdeps finds; Qt SQL
+# loads its SQLite driver at run time, from a package of its own.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 # On a Wayland desktop Qt needs its Wayland platform plugin, which Debian
 # ships apart; without it the program still runs through XWayland.

@@ -109,6 +109,20 @@ KanaRowSet DrillAnswerPad::tickedRows() const
     return ticked;
 }
 
+void DrillAnswerPad::keepOnly(const QList<int> &kana)
+{
+    for (int r = 0; r < KanaRowCount; ++r) {
+        bool inPlay = false;
+        for (int n = KanaRows[r].first; n <= KanaRows[r].last; ++n) {
+            m_buttons[n - 1]->setEnabled(kana.contains(n - 1));
+            inPlay = inPlay || kana.contains(n - 1);
+        }
+        const QSignalBlocker blocker(m_rowBoxes[r]);
+        m_rowBoxes[r]->setChecked(inPlay);
+        m_rowBoxes[r]->setEnabled(false);
+    }
+}
+
 QStringList DrillAnswerPad::enabledCaptions() const
 {
     QStringList captions;

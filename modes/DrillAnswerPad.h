@@ -40,6 +40,10 @@ public:
     FlatButton *button(int i) const { return m_buttons[size_t(i)]; }
     const std::array<QCheckBox *, KanaRowCount> &rowBoxes() const { return m_rowBoxes; }
     KanaRowSet tickedRows() const;
+    // Only these kana (catalogue indices) are in play: their buttons stay,
+    // every other one is greyed, and the row boxes show the rows they come
+    // from, ticked and fixed.
+    void keepOnly(const QList<int> &kana);
     // The captions of the buttons a click can answer with.
     QStringList enabledCaptions() const;
 

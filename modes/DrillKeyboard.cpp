@@ -41,7 +41,8 @@ int physicalKey(const QKeyEvent &event)
 bool DrillKeyboard::isDrillKey(const QKeyEvent &event)
 {
     if (isOneOf(event, StartKeys) || isOneOf(event, HintKeys) || event.keyCombination() == DrillKeyboard::ReviewKey
-        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::ByEarKey)
+        || event.keyCombination() == DrillKeyboard::ListenKey || event.keyCombination() == DrillKeyboard::ByEarKey
+        || event.keyCombination() == DrillKeyboard::DueFirstKey || event.keyCombination() == DrillKeyboard::ProgressKey)
         return true;
     if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
@@ -71,6 +72,10 @@ DrillKeyboard::Reply DrillKeyboard::press(const QKeyEvent &event, const Drill &d
         return {drill.hintOffered ? Action::Hint : Action::Refuse, {}, {}};
     if (event.keyCombination() == ReviewKey)
         return {Action::Review, {}, {}};
+    if (event.keyCombination() == DueFirstKey)
+        return {Action::DueFirst, {}, {}};
+    if (event.keyCombination() == ProgressKey)
+        return {Action::Progress, {}, {}};
     if (event.keyCombination() == ListenKey)
         return {drill.question ? Action::Listen : Action::Refuse, {}, {}};
     if (event.keyCombination() == ByEarKey)

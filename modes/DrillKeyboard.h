@@ -34,6 +34,8 @@ public:
         Review,  // open the run's review
         Listen,  // say the kana on display
         ByEar,   // switch the listening mode on or off
+        DueFirst, // turn "due first" on or off
+        Progress, // ask for the Progress window
         Refuse,  // the key cannot be taken: beep
         Raise,   // the typed letters changed: raise the buttons in `raised`
         Answer,  // raise as for Raise, then click the button `answer`
@@ -60,6 +62,11 @@ public:
     // rather than read: F6, the first function key no window takes (F4 is
     // "say each kana", F5 Start).
     static constexpr QKeyCombination ByEarKey{Qt::Key_F6};
+    // The key that turns "due first" on and off: the kana least likely
+    // recalled are drawn first.  F8, as F7 is "Write it".
+    static constexpr QKeyCombination DueFirstKey{Qt::Key_F8};
+    // The key that asks for the learner's progress over the drill.
+    static constexpr QKeyCombination ProgressKey{Qt::Key_F9};
 
     // A key pressed.  A held key's repeats answer nothing (see
     // rules/HeldKeys.h): the window hands its releases to release().

@@ -2,6 +2,7 @@
 #include "modes/DrillReviewFrm.h"
 
 #include "kana/GenLibsUnt.h"
+#include "modes/ReviewProgressRow.h"
 #include "rules/DrillState.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FramedPicture.h"
@@ -253,10 +254,16 @@ void TDrillReviewFrm::buildFrame()
     // Return closes the review from the entries too, the way OK closes a box.
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    auto *row = new ReviewProgressRow(m_state.record(), this);
+    connect(row, &ReviewProgressRow::missesWanted, this, &TDrillReviewFrm::missesWanted);
+    connect(row, &ReviewProgressRow::progressRequested, this, &TDrillReviewFrm::progressRequested);
+    row->addAtEnd(close);
+    layout->addWidget(row);
 
     // The entries take the focus first: the arrows and the page keys scroll.
+    // Close stays next after them; the progress row comes last.
     setTabOrder(m_entries, close);
+    setTabOrder(close, row->drillButton());
     m_entries->setFocus();
 }
 

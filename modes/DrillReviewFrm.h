@@ -60,6 +60,12 @@ public:
     // by ear, right and wrong.
     static QString summaryText(const DrillRecord &record);
 
+Q_SIGNALS:
+    // From its progress row (ReviewProgressRow): a drill of the run's
+    // misses, the Progress window.  The drill passes both on.
+    void missesWanted(const QList<int> &kana);
+    void progressRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/SimpleDrillFrm.h"
 
-#include "kana/KanaSounds.h"
 #include "modes/DrillAnswerPad.h"
+#include "modes/DrillProgress.h"
+#include "modes/DrillQuestionPanel.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/DrillScoreBoard.h"
 #include "modes/ListeningDrill.h"
 #include "rules/DrillState.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
-#include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
@@ -19,9 +19,7 @@
 #include "ui/UiFont.h"
 #include "ui/Voice.h"
 #include "ui/WindowPlacement.h"
-#include "ui/WriteIt.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -37,7 +35,6 @@ namespace {
 
 // The left column: the picture, the counters (DrillScoreBoard) and the
 // buttons; the right column is DrillAnswerPad's.
-constexpr QRect PanelGeometry{8, 24, 153, 137};
 constexpr QRect ColumnDivider{168, 8, 2, 345};
 constexpr int LineLeft = 8;
 constexpr int LineWidth = 153;
@@ -70,15 +67,31 @@ QString text(const char *s)
 
 TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
                                  QWidget *parent)
+    : TSimpleDrillFrm(twin, &state, {}, QString(), voice, std::move(beep), parent)
+{
+}
+
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, Voice &voice,
+                                 QWidget *parent)
+    : TSimpleDrillFrm(twin, nullptr, kana, what, voice, {}, parent)
+{
+}
+
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana,
+                                 const QString &what, Voice &voice, Beeper beep, QWidget *parent)
     : TFormWallPapered(parent)
     , m_twin(twin)
-    , m_state(state)
+    , m_ownState(state ? nullptr : std::make_unique<DrillState>(*twin.answers))
+    , m_state(state ? *state : *m_ownState)
+    , m_only(kana)
     , m_voice(voice)
     , m_beep(beep ? std::move(beep) : Beeper(QApplication::beep))
 {
-    Q_ASSERT(&state.answers() == twin.answers);
+    Q_ASSERT(&m_state.answers() == twin.answers);
     setObjectName(text(twin.name));
-    setWindowTitle(text(twin.name));
+    m_progress = new DrillProgress(m_state, twin.script, this);
+    //: The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana
+    m_progress->setTitle(state ? text(twin.name) : tr("%1: %2").arg(tr(twin.title.text), what));
     // The caption is the window's component name; a screen reader says the
     // command that opened it instead.
     //: What a screen reader calls a drill window; %1 is Hiragana or Katakana.
@@ -87,6 +100,8 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice
 
     buildLeftColumn();
     buildRightColumn();
+    if (!state)
+        m_pad->keepOnly(m_only);
     m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, m_voice, this);
     connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
     buildTabOrder();
@@ -104,9 +119,11 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice
     m_state.dropQuestion();
 
     setWallPaperFromLook();
-    if (twin.firstPool == DrillTwin::FirstPool::OnCreate)
+    if (twin.firstPool == DrillTwin::FirstPool::OnCreate || !state)
         BuildPool();
 }
+
+TSimpleDrillFrm::~TSimpleDrillFrm() = default;
 
 QString TSimpleDrillFrm::noRowPrompt()
 {
@@ -122,29 +139,10 @@ void TSimpleDrillFrm::buildLeftColumn()
 {
     addCaption(addLabel(this, m_twin.title, tr(m_twin.title.text)));
 
-    m_panel = new QLabel(tr(m_twin.panelCaption), this);
-    m_panel->setObjectName(text(m_twin.panelName));
-    m_panel->setAccessibleName(m_panel->text());
-    m_panel->setGeometry(PanelGeometry);
-    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_panel->setLineWidth(1);
-    m_panel->setAlignment(Qt::AlignCenter);
-    m_panel->setWordWrap(true);
-    m_panel->setAutoFillBackground(true);
-
-    m_picture = new ImageControl(m_panel);
-    m_picture->setObjectName(text(m_twin.pictureName));
-    m_picture->setGeometry(m_twin.pictureGeometry);
-    m_picture->setStretch(true);
-    m_speaker = new SpeakingPicture(m_picture, m_voice, tr("Click or press %1 to hear it").arg(DrillKeyboard::listenKeyName()));
-    m_speaker->setNotes({tr("Before the answer, hearing it counts as the hint"), DrillAnswerPad::typingNote(),
-                         tr("%1 or the context menu: listen and answer, by ear").arg(DrillKeyboard::byEarKeyName())});
+    m_panel = new DrillQuestionPanel(m_twin, m_voice, this);
+    m_picture = m_panel->picture();
+    m_speaker = m_panel->speaker();
     connect(m_speaker, &SpeakingPicture::said, this, &TSimpleDrillFrm::hintByListening);
-    addWriteIt(this, m_picture, [this](QPoint) {
-        return m_state.hasQuestion()
-            ? catalogueKana(m_state.TargetIdx(), m_twin.script == KanaPictureSet::Script::Katakana)
-            : QChar();
-    });
 
     m_board = new DrillScoreBoard(this);
     // The counters of what went wrong open the run's review.
@@ -226,7 +224,10 @@ void TSimpleDrillFrm::showEvent(QShowEvent *event)
 void TSimpleDrillFrm::BuildPool()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_state.BuildPool(m_pad->tickedRows());
+    if (m_ownState)
+        m_state.BuildPool(m_only);
+    else
+        m_state.BuildPool(m_pad->tickedRows());
     // Back to the plain arrow, not to whatever override was active before.
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -244,6 +245,7 @@ void TSimpleDrillFrm::CBClick(int /*row*/)
 void TSimpleDrillFrm::ResetClick()
 {
     m_state.reset();
+    m_progress->runStarted();
     m_board->showRight(0);
     m_board->showWrong(0);
     m_board->showHint(0);
@@ -262,21 +264,12 @@ void TSimpleDrillFrm::NextKana()
     // Describes every button anew, the one the hint marked among them.
     act(m_keyboard.forget());
 
-    if (m_state.NextKana()) {
-        m_panel->setText(tr(m_twin.panelCaption));
-        // The reader hears what the picture is for, not its answer: the
-        // learner is to read it.  The panel's caption lies under the picture.
-        DrawKanaPicture(KanaPictureSet::of(m_twin.script), m_state.TargetIdx(), m_picture, KanaNaming::Withheld);
-        m_speaker->setClip(kanaClip(m_state.TargetIdx()));
-        m_panel->setAccessibleName(questionName());
-        m_takeHint->setEnabled(true);
-    } else {
-        m_picture->clear();
-        m_speaker->setClip(QString());
-        m_panel->setText(noRowPrompt());
-        m_panel->setAccessibleName(m_panel->text());
-        m_takeHint->setEnabled(false);
-    }
+    m_progress->beforeDraw();
+    if (m_state.NextKana())
+        m_panel->ask(m_state.TargetIdx(), questionName());
+    else
+        m_panel->askNothing(noRowPrompt());
+    m_takeHint->setEnabled(m_state.hasQuestion());
     m_listening->kanaDrawn();
 }
 
@@ -299,7 +292,7 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
         return;
     switch (m_state.answer(sender->text())) {
     case DrillState::Verdict::NoQuestion:
-        break;
+        return;
     case DrillState::Verdict::Right:
         m_board->showRight(m_state.RightCount());
         // The kana just answered, before the next one replaces it.
@@ -313,6 +306,8 @@ void TSimpleDrillFrm::ButtonClick(FlatButton *sender)
         m_listening->answered(false);
         break;
     }
+    // After the window has shown what the answer changed.
+    m_progress->answered();
 }
 
 void TSimpleDrillFrm::TakeHintClick()
@@ -350,7 +345,17 @@ void TSimpleDrillFrm::hintByListening()
 
 void TSimpleDrillFrm::openReview()
 {
-    TDrillReviewFrm::showFor(this, m_state, m_twin.script, tr(m_twin.title.text));
+    TDrillReviewFrm *review = TDrillReviewFrm::showFor(this, m_state, m_twin.script, tr(m_twin.title.text));
+    // The drill passes on what its review asks for, as it does "Write it".
+    connect(review, &TDrillReviewFrm::progressRequested, this, &TSimpleDrillFrm::progressRequested,
+            Qt::UniqueConnection);
+    connect(review, &TDrillReviewFrm::missesWanted, this, &TSimpleDrillFrm::drillMisses, Qt::UniqueConnection);
+}
+
+void TSimpleDrillFrm::drillMisses(const QList<int> &kana)
+{
+    //: What a drill of the review's misses drills, after the script's name
+    Q_EMIT drillRequested(m_progress->script(), kana, tr("the kana missed in the run"));
 }
 
 void TSimpleDrillFrm::keyPressEvent(QKeyEvent *event)
@@ -402,18 +407,24 @@ void TSimpleDrillFrm::act(const DrillKeyboard::Reply &reply)
     case DrillKeyboard::Action::ByEar:
         m_listening->toggle();
         break;
+    case DrillKeyboard::Action::DueFirst:
+        m_progress->toggleDueFirst(m_panel);
+        break;
+    case DrillKeyboard::Action::Progress:
+        Q_EMIT progressRequested();
+        break;
     case DrillKeyboard::Action::Refuse:
         m_beep();
-        tellTyped(true);
+        m_panel->tellTyped(typedText(), true);
         Q_EMIT keyRefused();
         break;
     case DrillKeyboard::Action::Raise:
         m_pad->raise(reply.raised);
-        tellTyped(false);
+        m_panel->tellTyped(typedText(), false);
         break;
     case DrillKeyboard::Action::Answer:
         m_pad->raise(reply.raised);
-        tellTyped(false);
+        m_panel->tellTyped(typedText(), false);
         // A typed answer is a click on its button, no more and no less.
         m_pad->clickCaption(reply.answer);
         break;
@@ -429,22 +440,4 @@ void TSimpleDrillFrm::ExitClick()
 {
     m_tempo->stop();
     close();
-}
-
-// The letters typed show nowhere but in the raised buttons, so the panel
-// that asks the question tells a reader of them, and of a refused key, which
-// a reader's user may not hear beep.  A refusal that changes no words is told
-// again all the same.
-void TSimpleDrillFrm::tellTyped(bool refused)
-{
-    const QString typed = typedText();
-    QString said = typed.isEmpty() ? QString() : tr("typed %1").arg(typed);
-    if (refused)
-        said = said.isEmpty() ? tr("key refused") : tr("%1, key refused").arg(said);
-    if (m_panel->accessibleDescription() != said) {
-        m_panel->setAccessibleDescription(said);
-    } else if (refused) {
-        QAccessibleEvent event(m_panel, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
 }

@@ -4,12 +4,18 @@
 #include "kana/GenLibsUnt.h"
 #include "modes/DrillKeyboard.h"
 #include "modes/DrillTwin.h"
+#include "store/ProgressStore.h"
 #include "ui/FormWPed.h"
 
+#include <QList>
+
 #include <functional>
+#include <memory>
 
 class ColouredCaptionButton;
 class DrillAnswerPad;
+class DrillProgress;
+class DrillQuestionPanel;
 class DrillScoreBoard;
 class DrillState;
 class FlatButton;
@@ -36,6 +42,12 @@ class Voice;
 // says the kana, which counts as the hint.  Which key does what is
 // DrillKeyboard's; the window does it.  In the listening mode
 // (ListeningDrill) each kana is heard rather than shown.
+//
+// Every answer goes on to the learner's progress (DrillProgress), which
+// also draws the kana due first when the learner asks.  A drill of chosen
+// kana (the run's misses, the kana due) has a pool of exactly those, shown
+// by the buttons left enabled, and a state of its own: the twin's drill
+// keeps its run.
 class TSimpleDrillFrm : public TFormWallPapered
 {
     Q_OBJECT
@@ -48,6 +60,11 @@ public:
     // The kana are said with voice.
     explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
                              QWidget *parent = nullptr);
+    // A drill of exactly these kana (catalogue indices); its title names
+    // the script and then `what`, such as "the kana missed in the run".
+    TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, Voice &voice,
+                    QWidget *parent = nullptr);
+    ~TSimpleDrillFrm() override;
 
     // What the picture panel says when Start finds no row ticked.
     static QString noRowPrompt();
@@ -61,6 +78,12 @@ public:
 Q_SIGNALS:
     // A key was refused with a beep.
     void keyRefused();
+    // The learner asks for a drill of these kana, from the run's review;
+    // the shell opens it over this window.
+    void drillRequested(DrillScript script, const QList<int> &kana, const QString &what);
+    // The learner asks for the Progress window: the drill's key or its
+    // review.
+    void progressRequested();
 
 protected:
     void lookChanged() override;
@@ -70,6 +93,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana, const QString &what,
+                    Voice &voice, Beeper beep, QWidget *parent);
     void buildLeftColumn();
     void buildRightColumn();
     void buildTabOrder();
@@ -81,6 +106,7 @@ private:
     void ButtonClick(FlatButton *sender);
     void CBClick(int row);
     void openReview();
+    void drillMisses(const QList<int> &kana);
     void hintByListening();
 
     void BuildPool();
@@ -88,16 +114,18 @@ private:
     void colourHintButton();
 
     void act(const DrillKeyboard::Reply &reply);
-    void tellTyped(bool refused);
 
     const DrillTwin &m_twin;
+    std::unique_ptr<DrillState> m_ownState; // a drill of chosen kana's
     DrillState &m_state;
+    QList<int> m_only; // the chosen kana, if any
+    DrillProgress *m_progress = nullptr;
     DrillKeyboard m_keyboard;
     Voice &m_voice;
     Beeper m_beep;
     bool m_askingHint = false; // the "si" box is open
 
-    QLabel *m_panel = nullptr;
+    DrillQuestionPanel *m_panel = nullptr;
     ImageControl *m_picture = nullptr;
     SpeakingPicture *m_speaker = nullptr;
     ListeningDrill *m_listening = nullptr;

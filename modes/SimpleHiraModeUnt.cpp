@@ -46,3 +46,8 @@ TSimpleHiraModeFrm::TSimpleHiraModeFrm(Voice &voice, Beeper beep, QWidget *paren
     : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), voice, std::move(beep), parent)
 {
 }
+
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, kana, what, voice, parent)
+{
+}

@@ -46,3 +46,8 @@ TSimpleKataModeFrm::TSimpleKataModeFrm(Voice &voice, Beeper beep, QWidget *paren
     : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), voice, std::move(beep), parent)
 {
 }
+
+TSimpleKataModeFrm::TSimpleKataModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, kana, what, voice, parent)
+{
+}

@@ -15,6 +15,9 @@ public:
     // Says the kana with voice; refused keys sound beep (empty: the
     // desktop's bell).
     explicit TSimpleKataModeFrm(Voice &voice, Beeper beep = {}, QWidget *parent = nullptr);
+    // A drill of exactly these kana, with a run of its own; `what` names
+    // them in its title.
+    TSimpleKataModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent = nullptr);
 };
 
 // The katakana drill's pool, counters, target and clock: one for the whole

@@ -19,6 +19,15 @@ void DrillState::BuildPool(KanaRowSet ticked)
     m_pool = answerPool(*m_answers, ticked);
 }
 
+void DrillState::BuildPool(const QList<int> &kana)
+{
+    m_pool.clear();
+    for (int i = 0; i < KanaCount; ++i) {
+        if (kana.contains(i))
+            m_pool.append(romajiText(*m_answers, i));
+    }
+}
+
 void DrillState::reset()
 {
     m_rightCount = 0;
@@ -40,7 +49,7 @@ bool DrillState::NextKana()
         m_hasQuestion = false;
         return false;
     }
-    const int k = KanaRandom::uniform(0, PoolCount() - 1);
+    const int k = m_dueWeights ? dueDraw() : KanaRandom::uniform(0, PoolCount() - 1);
     // Every pool string is an entry of our own table, so the lookup always
     // finds one.
     m_targetIdx = findRomaji(*m_answers, m_pool.at(k));
@@ -48,6 +57,15 @@ bool DrillState::NextKana()
     m_hasQuestion = true;
     m_record.kanaShown(m_targetIdx, m_clock->now());
     return true;
+}
+
+int DrillState::dueDraw() const
+{
+    std::vector<double> weights;
+    weights.reserve(m_pool.size());
+    for (const QString &romaji : m_pool)
+        weights.push_back((*m_dueWeights)[findRomaji(*m_answers, romaji)]);
+    return KanaRandom::weighted(weights);
 }
 
 bool DrillState::IsRightAnswer(QStringView text) const

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 // The game of one recognition drill: the answer pool of the ticked rows, the
@@ -35,6 +36,9 @@ public:
 
     // The pool: the romaji of the ticked rows, in catalogue order.
     void BuildPool(KanaRowSet ticked);
+    // A pool of exactly these kana (catalogue indices, 0 to 45), in
+    // catalogue order, each once; indices outside the catalogue are left out.
+    void BuildPool(const QList<int> &kana);
     const QStringList &AnswerPool() const { return m_pool; }
     int PoolCount() const { return int(m_pool.size()); }
 
@@ -46,6 +50,12 @@ public:
     // generator; the same kana may come twice in a row.  With an empty pool
     // nothing is drawn, no kana is on display any more, and false comes back.
     bool NextKana();
+
+    // Due first: each kana's chance of the next draw, by catalogue index
+    // (1 - its recall, so the overdue and least recalled come first).
+    // Without weights the draw is the uniform one above.
+    using DueWeights = std::array<double, KanaCount>;
+    void setDueWeights(std::optional<DueWeights> weights) { m_dueWeights = weights; }
 
     // A window that opens shows no kana yet, whatever an earlier window of
     // the same drill left on display: answers and hints count again only
@@ -90,6 +100,8 @@ public:
     static QString elapsedText(Clock::Duration elapsed);
 
 private:
+    int dueDraw() const;
+
     const RomajiTable *m_answers;
     const Clock *m_clock;
     QStringList m_pool;
@@ -99,5 +111,6 @@ private:
     int m_targetIdx = 0;
     bool m_hasQuestion = false;
     std::optional<Clock::TimePoint> m_startedAt;
+    std::optional<DueWeights> m_dueWeights;
     DrillRecord m_record;
 };

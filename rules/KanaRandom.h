@@ -2,6 +2,7 @@
 #pragma once
 
 #include <random>
+#include <vector>
 
 // The one random generator of the process, seeded once from a
 // non-deterministic source when first used.  Draws never reseed it, so every
@@ -15,5 +16,9 @@ void seed(Generator::result_type value);
 
 // A number drawn uniformly from lo to hi, both included.
 int uniform(int lo, int hi);
+
+// An index drawn with chances in proportion to the weights; uniformly when
+// they add up to nothing.
+int weighted(const std::vector<double> &weights);
 
 } // namespace KanaRandom

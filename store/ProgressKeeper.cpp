@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QStandardPaths>
 
@@ -13,6 +14,11 @@
 namespace {
 
 const QString DueFirstSetting = QStringLiteral("due-first");
+
+// Each answer as it is committed, for whoever must know what was kept
+// before a crash (QT_LOGGING_RULES="torvelin.progress.info=true").  Off
+// unless turned on.
+Q_LOGGING_CATEGORY(lcProgress, "torvelin.progress", QtWarningMsg)
 
 } // namespace
 
@@ -30,8 +36,21 @@ ProgressKeeper::~ProgressKeeper()
         m_store->close();
 }
 
+namespace {
+
+ProgressKeeper *installedKeeper = nullptr;
+
+} // namespace
+
+void ProgressKeeper::install(ProgressKeeper *keeper)
+{
+    installedKeeper = keeper;
+}
+
 ProgressKeeper &ProgressKeeper::instance()
 {
+    if (installedKeeper)
+        return *installedKeeper;
     static ProgressKeeper keeper(pluginLoader(pluginFolders()), defaultFile(),
                                  [] { return QDateTime::currentMSecsSinceEpoch(); });
     return keeper;
@@ -163,6 +182,8 @@ void ProgressKeeper::record(const KeptAnswer &answer)
     }
     const StoreStatus status = m_store->record(answer);
     if (status.ok()) {
+        qCInfo(lcProgress, "kept at=%lld script=%d kana=%d given=%s", answer.atMs, int(answer.script), answer.kana,
+               qUtf8Printable(answer.given));
         Q_EMIT answerKept(answer);
         return;
     }

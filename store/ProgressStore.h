@@ -9,8 +9,10 @@
 
 #include <array>
 
-// The scripts a kana is drilled in; each keeps its own memory of a kana.
-enum class DrillScript : int { Hiragana = 0, Katakana = 1 };
+// The ways a kana is drilled, each with its own memory of a kana: read in
+// either script, or heard (the listening mode of either drill, answered in
+// romaji, where the script shown does not matter).
+enum class DrillScript : int { Hiragana = 0, Katakana = 1, ByEar = 2 };
 
 // One drill answer as it is kept.
 struct KeptAnswer

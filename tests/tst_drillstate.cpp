@@ -78,6 +78,8 @@ private Q_SLOTS:
     void seededDrawsReplayOverThePool_data();
     void seededDrawsReplayOverThePool();
     void drawsAreEvenlySpread();
+    void dueFirstDrawsByWeight_data();
+    void dueFirstDrawsByWeight();
 
     void everyEntryIsAnsweredByItsOwnRomaji_data();
     void everyEntryIsAnsweredByItsOwnRomaji();
@@ -151,6 +153,62 @@ void TestDrillState::seededDrawsReplayOverThePool_data()
 // the same seed gives the same run.  A draw that reseeded it (from the time
 // of day, say) would give another run each time, or the same kana over and
 // over within one millisecond.
+// Due first: each kana drawn in proportion to its weight (1 - recall), so
+// a kana just recalled (weight 0) never comes while another is due; weights
+// that add up to nothing fall back to the uniform draw.  Without weights the
+// draw is the uniform one, seed for seed.
+void TestDrillState::dueFirstDrawsByWeight_data()
+{
+    QTest::addColumn<QList<double>>("weights"); // for the ka row, ka to ko
+    QTest::addColumn<QList<double>>("shares");
+
+    QTest::newRow("one due, the rest just recalled") << QList<double>{0, 0, 1, 0, 0} << QList<double>{0, 0, 1, 0, 0};
+    QTest::newRow("one as due as four others together")
+        << QList<double>{0.8, 0.2, 0.2, 0.2, 0.2} << QList<double>{0.5, 0.125, 0.125, 0.125, 0.125};
+    QTest::newRow("all just recalled") << QList<double>{0, 0, 0, 0, 0} << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
+}
+
+void TestDrillState::dueFirstDrawsByWeight()
+{
+    QFETCH(QList<double>, weights);
+    QFETCH(QList<double>, shares);
+    DrillState state(HiraRomaji);
+    state.BuildPool(tick({1}));
+    DrillState::DueWeights due{};
+    due.fill(1); // outside the pool: never drawn however due
+    for (int i = 0; i < 5; ++i)
+        due[5 + i] = weights[i];
+    state.setDueWeights(due);
+    KanaRandom::seed(7);
+    constexpr int Draws = 20000;
+    QList<int> counts(5);
+    for (int k = 0; k < Draws; ++k) {
+        QVERIFY(state.NextKana());
+        QVERIFY(state.TargetIdx() >= 5 && state.TargetIdx() < 10);
+        ++counts[state.TargetIdx() - 5];
+    }
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(qAbs(double(counts[i]) / Draws - shares[i]) < 0.02, qPrintable(QString::number(counts[i])));
+
+    // Off again: the very draws of the uniform rule.
+    state.setDueWeights(std::nullopt);
+    DrillState uniform(HiraRomaji);
+    uniform.BuildPool(tick({1}));
+    for (int run = 0; run < 2; ++run) {
+        KanaRandom::seed(11);
+        QList<int> drawn;
+        for (int k = 0; k < 50; ++k) {
+            QVERIFY((run ? uniform : state).NextKana());
+            drawn.append((run ? uniform : state).TargetIdx());
+        }
+        static QList<int> first;
+        if (run == 0)
+            first = drawn;
+        else
+            QCOMPARE(drawn, first);
+    }
+}
+
 void TestDrillState::seededDrawsReplayOverThePool()
 {
     QFETCH(QList<int>, ticked);

@@ -2,6 +2,7 @@
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "modes/SearchModeUnt.h"
+#include "modes/SimpleDrillFrm.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void aboutBox();
     void exitClosesTheMainWindow();
     void noRaisedEdgeLeftByAModalWindow();
+    void drillOfTheMissesOpensOverTheDrill();
 };
 
 void TestMainWindow::windowLayout()
@@ -335,6 +337,43 @@ void TestMainWindow::noRaisedEdgeLeftByAModalWindow()
     });
     QTest::mouseClick(button, Qt::LeftButton, {}, inside.toPoint());
     QCOMPARE(button->grab().toImage(), plain);
+}
+
+// A drill asks for a drill of the kana its run missed (its review's "Drill
+// These"); the shell opens one over it, of those kana alone, titled by what
+// it drills, and the drill under it stays open.
+void TestMainWindow::drillOfTheMissesOpensOverTheDrill()
+{
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList launched;
+    QList<QStringList> enabled;
+    connect(&form, &TSimpleForm::windowLaunched, &form, [&](QWidget *window) {
+        launched.append(window->windowTitle());
+        QMetaObject::invokeMethod(
+                window,
+                [&, window] {
+                    auto *drill = qobject_cast<TSimpleDrillFrm *>(window);
+                    if (launched.size() == 1) {
+                        Q_EMIT drill->drillRequested(DrillScript::Katakana, {0, 12}, QStringLiteral("two"));
+                    } else {
+                        QStringList on;
+                        for (const FlatButton *button : window->findChildren<FlatButton *>()) {
+                            if (button->isEnabled())
+                                on.append(button->text());
+                        }
+                        enabled.append(on);
+                        launched.append(window->parentWidget()->objectName());
+                    }
+                    window->close();
+                },
+                Qt::QueuedConnection);
+    });
+    form.Simphira()->trigger();
+    QCOMPARE(launched, QStringList({"SimpleHiraModeFrm", "Katakana: two", "SimpleHiraModeFrm"}));
+    std::sort(enabled.first().begin(), enabled.first().end());
+    QCOMPARE(enabled, QList<QStringList>{QStringList({"a", "su"})});
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -34,6 +34,22 @@
     </message>
 </context>
 <context>
+    <name>DrillProgress</name>
+    <message>
+        <source>%1 - due first</source>
+        <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
+        <translation>%1 – Fällige zuerst</translation>
+    </message>
+    <message>
+        <source>Due first: the kana you are least likely to recall come first</source>
+        <translation>Fällige zuerst: Die Kana, an die du dich am wenigsten erinnerst, kommen zuerst</translation>
+    </message>
+    <message>
+        <source>Due first is off: every ticked kana comes as often</source>
+        <translation>Fällige zuerst ist aus: Jedes angekreuzte Kana kommt gleich oft</translation>
+    </message>
+</context>
+<context>
     <name>DrillScoreBoard</name>
     <message>
         <source>Wrong: %1</source>
@@ -247,6 +263,42 @@
     <message>
         <source>new</source>
         <translation>neu</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewProgressRow</name>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Meinen Fortschritt auf diesem Computer festhalten</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
+        <translation>Hält ab jetzt jede Antwort fest, auch die dieser Runde, damit Torvelin weiß, welche Kana fällig sind. Nimm das Häkchen weg, um allen festgehaltenen Fortschritt zu vergessen.</translation>
+    </message>
+    <message>
+        <source>Drill These</source>
+        <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
+        <translation>Diese üben</translation>
+    </message>
+    <message>
+        <source>Drill the kana missed</source>
+        <translation>Die nicht gewussten Kana üben</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Show my progress</source>
+        <translation>Meinen Fortschritt zeigen</translation>
+    </message>
+    <message>
+        <source>Key in the drill: %1</source>
+        <translation>Taste in der Übung: %1</translation>
+    </message>
+    <message>
+        <source>Forget your progress? Every kept answer and backup is deleted.</source>
+        <translation>Deinen Fortschritt vergessen? Jede festgehaltene Antwort und jede Sicherung wird gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +822,16 @@ Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort,
     <message>
         <source>%1 or the context menu: listen and answer, by ear</source>
         <translation>%1 oder das Kontextmenü: hören und antworten, nach Gehör</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the kana missed in the run</source>
+        <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
+        <translation>die in der Runde nicht gewussten Kana</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,22 @@
     </message>
 </context>
 <context>
+    <name>DrillProgress</name>
+    <message>
+        <source>%1 - due first</source>
+        <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
+        <translation>%1 – pendientes primero</translation>
+    </message>
+    <message>
+        <source>Due first: the kana you are least likely to recall come first</source>
+        <translation>Pendientes primero: salen antes los kana que menos probablemente recuerdas</translation>
+    </message>
+    <message>
+        <source>Due first is off: every ticked kana comes as often</source>
+        <translation>Pendientes primero está desactivado: cada kana marcado sale igual de a menudo</translation>
+    </message>
+</context>
+<context>
     <name>DrillScoreBoard</name>
     <message>
         <source>Wrong: %1</source>
@@ -247,6 +263,42 @@
     <message>
         <source>new</source>
         <translation>nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewProgressRow</name>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Guardar mi progreso en este ordenador</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
+        <translation>Guarda cada respuesta a partir de ahora, incluidas las de esta ronda, para que Torvelin sepa qué kana tocan. Desmárcalo para olvidar todo el progreso guardado.</translation>
+    </message>
+    <message>
+        <source>Drill These</source>
+        <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
+        <translation>Practicar estos</translation>
+    </message>
+    <message>
+        <source>Drill the kana missed</source>
+        <translation>Practicar los kana fallados</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Show my progress</source>
+        <translation>Mostrar mi progreso</translation>
+    </message>
+    <message>
+        <source>Key in the drill: %1</source>
+        <translation>Tecla en el ejercicio: %1</translation>
+    </message>
+    <message>
+        <source>Forget your progress? Every kept answer and backup is deleted.</source>
+        <translation>¿Olvidar tu progreso? Se borran todas las respuestas guardadas y las copias de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +822,16 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
     <message>
         <source>%1 or the context menu: listen and answer, by ear</source>
         <translation>%1 o el menú contextual: escuchar y responder, de oído</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the kana missed in the run</source>
+        <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
+        <translation>los kana fallados en la ronda</translation>
     </message>
 </context>
 <context>

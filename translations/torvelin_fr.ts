@@ -34,6 +34,22 @@
     </message>
 </context>
 <context>
+    <name>DrillProgress</name>
+    <message>
+        <source>%1 - due first</source>
+        <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
+        <translation>%1 – à réviser d’abord</translation>
+    </message>
+    <message>
+        <source>Due first: the kana you are least likely to recall come first</source>
+        <translation>À réviser d’abord&#xa0;: les kana dont vous vous souviendrez le moins viennent en premier</translation>
+    </message>
+    <message>
+        <source>Due first is off: every ticked kana comes as often</source>
+        <translation>«&#xa0;À réviser d’abord&#xa0;» est désactivé&#xa0;: chaque kana coché revient aussi souvent</translation>
+    </message>
+</context>
+<context>
     <name>DrillScoreBoard</name>
     <message>
         <source>Wrong: %1</source>
@@ -247,6 +263,42 @@
     <message>
         <source>new</source>
         <translation>nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewProgressRow</name>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Garder ma progression sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
+        <translation>Garde désormais chaque réponse, y compris celles de cette série, pour que Torvelin sache quels kana sont dus. Décochez pour oublier toute la progression gardée.</translation>
+    </message>
+    <message>
+        <source>Drill These</source>
+        <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
+        <translation>Exercer ceux-ci</translation>
+    </message>
+    <message>
+        <source>Drill the kana missed</source>
+        <translation>Exercer les kana manqués</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Show my progress</source>
+        <translation>Afficher ma progression</translation>
+    </message>
+    <message>
+        <source>Key in the drill: %1</source>
+        <translation>Touche dans l’exercice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Forget your progress? Every kept answer and backup is deleted.</source>
+        <translation>Oublier votre progression&#xa0;? Chaque réponse gardée et chaque sauvegarde sont supprimées.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +822,16 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     <message>
         <source>%1 or the context menu: listen and answer, by ear</source>
         <translation>%1 ou le menu contextuel&#xa0;: écouter et répondre, à l’oreille</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the kana missed in the run</source>
+        <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
+        <translation>les kana manqués dans la série</translation>
     </message>
 </context>
 <context>

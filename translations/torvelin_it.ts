@@ -34,6 +34,22 @@
     </message>
 </context>
 <context>
+    <name>DrillProgress</name>
+    <message>
+        <source>%1 - due first</source>
+        <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
+        <translation>%1 – prima i dovuti</translation>
+    </message>
+    <message>
+        <source>Due first: the kana you are least likely to recall come first</source>
+        <translation>Prima i dovuti: vengono prima i kana che hai meno probabilità di ricordare</translation>
+    </message>
+    <message>
+        <source>Due first is off: every ticked kana comes as often</source>
+        <translation>Prima i dovuti è disattivato: ogni kana spuntato esce con la stessa frequenza</translation>
+    </message>
+</context>
+<context>
     <name>DrillScoreBoard</name>
     <message>
         <source>Wrong: %1</source>
@@ -247,6 +263,42 @@
     <message>
         <source>new</source>
         <translation>nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewProgressRow</name>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Conserva i miei progressi su questo computer</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
+        <translation>Conserva ogni risposta da ora in poi, comprese quelle di questo giro, così Torvelin sa quali kana sono dovuti. Togli la spunta per dimenticare tutti i progressi conservati.</translation>
+    </message>
+    <message>
+        <source>Drill These</source>
+        <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
+        <translation>Esercita questi</translation>
+    </message>
+    <message>
+        <source>Drill the kana missed</source>
+        <translation>Esercita i kana sbagliati</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Show my progress</source>
+        <translation>Mostra i miei progressi</translation>
+    </message>
+    <message>
+        <source>Key in the drill: %1</source>
+        <translation>Tasto nell’esercizio: %1</translation>
+    </message>
+    <message>
+        <source>Forget your progress? Every kept answer and backup is deleted.</source>
+        <translation>Dimenticare i tuoi progressi? Ogni risposta conservata e ogni copia di sicurezza vengono eliminate.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +822,16 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
     <message>
         <source>%1 or the context menu: listen and answer, by ear</source>
         <translation>%1 o il menu contestuale: ascolta e rispondi, a orecchio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the kana missed in the run</source>
+        <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
+        <translation>i kana sbagliati nel giro</translation>
     </message>
 </context>
 <context>

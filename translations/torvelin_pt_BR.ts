@@ -34,6 +34,22 @@
     </message>
 </context>
 <context>
+    <name>DrillProgress</name>
+    <message>
+        <source>%1 - due first</source>
+        <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
+        <translation>%1 – pendentes primeiro</translation>
+    </message>
+    <message>
+        <source>Due first: the kana you are least likely to recall come first</source>
+        <translation>Pendentes primeiro: vêm antes os kana de que você tem menos chance de se lembrar</translation>
+    </message>
+    <message>
+        <source>Due first is off: every ticked kana comes as often</source>
+        <translation>Pendentes primeiro está desligado: cada kana marcado aparece com a mesma frequência</translation>
+    </message>
+</context>
+<context>
     <name>DrillScoreBoard</name>
     <message>
         <source>Wrong: %1</source>
@@ -247,6 +263,42 @@
     <message>
         <source>new</source>
         <translation>novo</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewProgressRow</name>
+    <message>
+        <source>Keep my progress on this computer</source>
+        <translation>Guardar meu progresso neste computador</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
+        <translation>Guarda cada resposta daqui em diante, incluindo as desta rodada, para que o Torvelin saiba quais kana estão pendentes. Desmarque para esquecer todo o progresso guardado.</translation>
+    </message>
+    <message>
+        <source>Drill These</source>
+        <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
+        <translation>Praticar estes</translation>
+    </message>
+    <message>
+        <source>Drill the kana missed</source>
+        <translation>Praticar os kana errados</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Show my progress</source>
+        <translation>Mostrar meu progresso</translation>
+    </message>
+    <message>
+        <source>Key in the drill: %1</source>
+        <translation>Tecla no exercício: %1</translation>
+    </message>
+    <message>
+        <source>Forget your progress? Every kept answer and backup is deleted.</source>
+        <translation>Esquecer seu progresso? Todas as respostas guardadas e cópias de segurança serão apagadas.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +822,16 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
     <message>
         <source>%1 or the context menu: listen and answer, by ear</source>
         <translation>%1 ou o menu de contexto: ouvir e responder, de ouvido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the kana missed in the run</source>
+        <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
+        <translation>os kana errados na rodada</translation>
     </message>
 </context>
 <context>

@@ -33,18 +33,17 @@ expect_field Maintainer "The Torvelin developers <torvelin@example.org>"
 # take either).
 grep -qE '(^|, )libqt6multimedia6( |,|$)' <<<"$(field Depends)" \
     || fail "the package's Depends ($(field Depends)) do not name libqt6multimedia6"
-# So do the progress store's database and the SQLite driver Qt SQL loads.
-for needed in libqt6sql6 libqt6sql6-sqlite; do
-    grep -qE "(^|, )$needed( |,|\$)" <<<"$(field Depends)" \
-        || fail "the package's Depends ($(field Depends)) do not name $needed"
-done
+# The progress store's SQLite driver, which Qt SQL loads at run time, so no
+# library links it.
+grep -qE '(^|, )libqt6sql6-sqlite( |,|$)' <<<"$(field Depends)" \
+    || fail "the package's Depends ($(field Depends)) do not name libqt6sql6-sqlite"
 
 # Exactly what a user's system receives: nothing from the build (the
 # artwork tool, the tests) may slip in.
 expected_files=$(
     echo ./usr/bin/torvelin
-    echo ./usr/lib/torvelin/torvelin-voice.so
     echo ./usr/lib/torvelin/torvelin-store.so
+    echo ./usr/lib/torvelin/torvelin-voice.so
     echo ./usr/share/applications/torvelin.desktop
     echo ./usr/share/doc/torvelin/copyright
     echo ./usr/share/metainfo/org.example.torvelin.metainfo.xml
@@ -102,7 +101,8 @@ exe=$root/usr/bin/torvelin
 # The voice plugin, which the program loads the first time it speaks: it
 # links Qt Multimedia, which the executable does not.
 voice=$root/usr/lib/torvelin/torvelin-voice.so
-# The progress store, loaded when progress is first kept: it links Qt SQL.
+# The progress store's plugin, loaded when progress is first kept: it links
+# Qt SQL, which the executable does not.
 store=$root/usr/lib/torvelin/torvelin-store.so
 for binary in "$exe" "$voice" "$store"; do
     file --brief "$binary" | grep -q ', stripped' || fail "the packaged ${binary#"$root"} keeps its debugging symbols"
@@ -159,8 +159,17 @@ expect_brought_in "Qt's X11 platform plugin" "$plugin"
 # window on an X server of its own.
 source "$(dirname "$0")/../e2e/lib.sh"
 trap 'e2e_cleanup; packaging_cleanup' EXIT
+# A learner who keeps progress: the file is there, and the packaged program
+# opens it after its first paint through its store plugin and the SQLite
+# driver, which sets the schema up.
+export XDG_DATA_HOME=$STAGE/data
+kept=$XDG_DATA_HOME/Torvelin/Torvelin/progress.sqlite
+mkdir -p "$(dirname "$kept")"
+: >"$kept"
 e2e_start "$exe"
 e2e_shot packaged-main-window >/dev/null
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the packaged program ended after showing its window"
+schema_set() { [ "$(sqlite3 "$kept" 'PRAGMA user_version')" -gt 0 ]; }
+e2e_poll 10 schema_set || fail "the packaged program did not open the kept progress: $(cat "$E2E_DIR/app.log")"
 
 pass
