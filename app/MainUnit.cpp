@@ -283,11 +283,14 @@ void TSimpleForm::launch(QDialog *window)
                 [this, asking](QChar kana) { launch(new TWritingFrm(kana, *m_world.voice, asking)); });
     }
     // A drill asks for a drill of chosen kana, or for the learner's
-    // progress; both open over it.
+    // progress; both open over it.  The Progress window asks for a drill of
+    // the kana it picked.
     if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window)) {
         connect(drill, &TSimpleDrillFrm::drillRequested, this, &TSimpleForm::openDrillOf);
-        connect(drill, &TSimpleDrillFrm::progressRequested, this, [this, drill] { Q_EMIT progressRequested(drill); });
+        connect(drill, &TSimpleDrillFrm::progressRequested, this, [this, drill] { openProgress(drill); });
     }
+    if (auto *progress = qobject_cast<TProgressFrm *>(window))
+        connect(progress, &TProgressFrm::drillRequested, this, &TSimpleForm::openDrillOf);
     Q_EMIT windowLaunched(window);
     // The window frees itself when it closes; exec() returns after that.
     window->exec();
@@ -387,5 +390,10 @@ void TSimpleForm::WriteKatakanaClick()
 
 void TSimpleForm::ProgressClick()
 {
-    launch(new TProgressFrm(*m_world.progress, this));
+    openProgress(this);
+}
+
+void TSimpleForm::openProgress(QWidget *over)
+{
+    launch(new TProgressFrm(*m_world.progress, over));
 }

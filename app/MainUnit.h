@@ -67,9 +67,6 @@ Q_SIGNALS:
     // A command created a window and is about to show it modally.  Tests and
     // the monkey use it to reach the window.
     void windowLaunched(QWidget *window);
-    // A drill, or its review, asks for the learner's progress, over the
-    // window `over`.
-    void progressRequested(QWidget *over);
 
 public Q_SLOTS:
     void SimphiraExecute();
@@ -113,6 +110,8 @@ private:
     // The Writing window on a kana, from a command or from a window that
     // asks for it.
     void openWriting(QChar kana);
+    // The Progress window, over the window that asked for it.
+    void openProgress(QWidget *over);
 
     const World m_world;
     QAction *m_simphira = nullptr;

@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleDrillFrm.h"
+#include "progress/ProgressFrm.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void exitClosesTheMainWindow();
     void noRaisedEdgeLeftByAModalWindow();
     void drillOfTheMissesOpensOverTheDrill();
+    void progressOpensOverTheDrillAndDrillsItsPick();
 };
 
 void TestMainWindow::windowLayout()
@@ -374,6 +376,32 @@ void TestMainWindow::drillOfTheMissesOpensOverTheDrill()
     QCOMPARE(launched, QStringList({"SimpleHiraModeFrm", "Katakana: two", "SimpleHiraModeFrm"}));
     std::sort(enabled.first().begin(), enabled.first().end());
     QCOMPARE(enabled, QList<QStringList>{QStringList({"a", "su"})});
+}
+
+// A drill's F9 opens the Progress window over the drill; the kana the
+// Progress window picks open in a drill over it.
+void TestMainWindow::progressOpensOverTheDrillAndDrillsItsPick()
+{
+    TSimpleForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList launched;
+    connect(&form, &TSimpleForm::windowLaunched, &form, [&](QWidget *window) {
+        launched.append(window->objectName() + QLatin1String(" over ") + window->parentWidget()->objectName());
+        QMetaObject::invokeMethod(
+                window,
+                [&, window] {
+                    if (auto *drill = qobject_cast<TSimpleDrillFrm *>(window); drill && launched.size() == 1)
+                        QTest::keyClick(drill, Qt::Key_F9);
+                    else if (auto *progress = qobject_cast<TProgressFrm *>(window))
+                        Q_EMIT progress->drillRequested(DrillScript::Katakana, {0, 12}, QStringLiteral("two"));
+                    window->close();
+                },
+                Qt::QueuedConnection);
+    });
+    form.Simphira()->trigger();
+    QCOMPARE(launched, QStringList({"SimpleHiraModeFrm over SimpleForm", "ProgressFrm over SimpleHiraModeFrm",
+                                    "SimpleKataModeFrm over ProgressFrm"}));
 }
 
 QTEST_MAIN(TestMainWindow)
