@@ -21,9 +21,10 @@ guide="#E2A0A0"
 
 open_writing() {
     read -r main_x main_y _ <<<"$(e2e_geometry "$E2E_MAIN")"
-    # Tables, then from the end of its menu up to "Write Hiragana".
+    # Tables, then from the end of its menu (Progress, Write Katakana) up to
+    # "Write Hiragana".
     e2e_click $((main_x + 200 + 44)) $((main_y + 64 + 12))
-    e2e_key Up Up Return
+    e2e_key Up Up Up Return
     writing=$(e2e_wait_window '^Write the Kana$')
     read -r win_x win_y win_w win_h <<<"$(e2e_geometry "$writing")"
     # The pointer on the window, so its keys reach it; T traces.
