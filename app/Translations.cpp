@@ -87,12 +87,17 @@ bool speak(const QString &language)
         QCoreApplication::removeTranslator(translator.get());
     translators.clear();
     QLocale::setDefault(QLocale::system());
-    if (language.isEmpty())
-        return false;
 
     auto ours = std::make_unique<QTranslator>();
-    if (!ours->load(Prefix + language, Folder))
+    if (language.isEmpty() || !ours->load(Prefix + language, Folder)) {
+        // English words: dates and numbers as English writes them too,
+        // where the desktop writes them in a language the program does not
+        // speak (a Japanese desktop's dates in an English sentence).
+        const QLocale::Language desktop = numberFormats().language();
+        if (desktop != QLocale::English && desktop != QLocale::C)
+            QLocale::setDefault(QLocale::c());
         return false;
+    }
     QCoreApplication::installTranslator(ours.get());
     translators.push_back(std::move(ours));
     // The numbers a translation writes in its own way ("%L1": 3,7 s) follow
@@ -112,9 +117,7 @@ bool speak(const QString &language)
 
 void speakTheDesktopsLanguage()
 {
-    const QString language = choose(QLocale::system().uiLanguages());
-    if (!language.isEmpty())
-        speak(language);
+    speak(choose(QLocale::system().uiLanguages()));
 }
 
 } // namespace Translations

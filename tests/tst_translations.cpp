@@ -235,7 +235,19 @@ void TestTranslations::speaksAndFallsBackToEnglish()
     QCOMPARE(QLocale().language(), QLocale::Italian);
     QVERIFY(!Translations::speak(QString()));
     QCOMPARE(exit(), QStringLiteral("Exit"));
+    QCOMPARE(QLocale().toString(3.7, 'f', 1), QStringLiteral("3.7"));
+    // English words on a desktop that writes dates and numbers in a language
+    // the program does not speak: English formats, so that a date reads alike
+    // within a sentence; on an English desktop, its own.
+    const QByteArray desktop = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "ja_JP.UTF-8");
+    QVERIFY(!Translations::speak(QStringLiteral("ja")));
+    QCOMPARE(QLocale(), QLocale::c());
+    qputenv("LC_ALL", "en_GB.UTF-8");
+    QVERIFY(!Translations::speak(QString()));
     QCOMPARE(QLocale(), QLocale::system());
+    qputenv("LC_ALL", desktop);
+    Translations::speak(QString());
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

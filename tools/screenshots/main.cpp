@@ -289,7 +289,12 @@ int main(int argc, char *argv[])
 #endif
     QApplication app(argc, argv);
 #if __has_include("progress/ProgressFrm.h")
-    SampleHistory::keep({QDateTime::currentMSecsSinceEpoch(), 21, 1500, 46}, ProgressKeeper::defaultFile());
+    // Three weeks of a made-up learner up to a fixed evening, looked at that
+    // evening: the pictures come out the same whenever they are made.
+    const qint64 evening = QDateTime(QDate(2026, 12, 1), QTime(18, 0)).toMSecsSinceEpoch();
+    SampleHistory::keep({evening, 21, 1500, 46}, ProgressKeeper::defaultFile());
+    ProgressKeeper progress(ProgressKeeper::pluginLoader(ProgressKeeper::pluginFolders()),
+                            ProgressKeeper::defaultFile(), [evening] { return evening; });
 #endif
 #if __has_include("app/Translations.h")
     // In the desktop's language, as the program: LANGUAGE=de shoots the
@@ -325,7 +330,11 @@ int main(int argc, char *argv[])
     // play: the listening drill shows its sign, not its note of no sound.
     Silent silent;
     Voice voice([&silent] { return &silent; });
+#if __has_include("progress/ProgressFrm.h")
+    TSimpleForm mainWindow({.voice = &voice, .progress = &progress});
+#else
     TSimpleForm mainWindow({.voice = &voice});
+#endif
 #else
     TSimpleForm mainWindow;
 #endif
