@@ -61,9 +61,7 @@ public:
             m_retry.stop();
         } else if (modal && focus && focus->windowType() != Qt::Popup && focus->windowType() != Qt::ToolTip
                    && blocks(modal, focus)) {
-            m_handingTo = modal;
-            m_tries = 0;
-            m_retry.start(0);
+            handFocusTo(modal);
         }
         return false;
     }
@@ -83,6 +81,11 @@ private:
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         }
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        handFocusTo(modal);
+    }
+
+    void handFocusTo(QWidget *modal)
+    {
         m_handingTo = modal;
         m_tries = 0;
         m_retry.start(0);
