@@ -4,6 +4,7 @@
 // Every window of the program, made the way its command makes it, for the
 // tests that go through all of them: the accessibility and the 200 % tests.
 
+#include "UnkeptProgress.h"
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
@@ -40,9 +41,9 @@ inline QWidget *createWindow(Window window, Voice &voice = Voice::program())
     case Window::About:
         return new TAboutBox;
     case Window::HiraganaDrill:
-        return new TSimpleHiraModeFrm(voice);
+        return new TSimpleHiraModeFrm(voice, unkeptProgress());
     case Window::KatakanaDrill:
-        return new TSimpleKataModeFrm(voice);
+        return new TSimpleKataModeFrm(voice, unkeptProgress());
     case Window::ClassicMode:
         return new TClassicModeFrm(Clock::steady(), voice);
     case Window::Search:
