@@ -17,7 +17,7 @@ public:
     bool available = true;
     QStringList played;
 
-    bool isAvailable() const override { return available; }
+    bool isAvailable() override { return available; }
     // Like a real player, it plays nothing while there is no device.
     bool play(const QString &clip) override
     {

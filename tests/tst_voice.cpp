@@ -22,7 +22,7 @@ public:
     int voices = 0;
     int mostVoices = 0;
 
-    bool isAvailable() const override { return available; }
+    bool isAvailable() override { return available; }
     bool play(const QString &clip) override
     {
         played.append(clip);
