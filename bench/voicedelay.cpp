@@ -73,7 +73,7 @@ int leadingSilence(const QString &clip)
 }
 
 // Reads the sink's samples on a thread of its own, so that its moments are
-// taken as the samples come even while the main thread loads the plugin.
+// taken as the samples come even while the main thread starts the voice.
 // It tells the main thread, through its event loop, when the recording
 // flows, when a request was first heard and when the sink fell quiet again.
 class SinkListener

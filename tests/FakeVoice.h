@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A voice with a fake player in place of the plugin, for the tests of the
+// A voice with a fake player in place of its process, for the tests of the
 // windows that speak: given to a window, what the window asks to be said is
 // in played, and nothing of Qt Multimedia loads.
 

@@ -120,7 +120,7 @@ void TestVoice::oneVoiceAtATime()
 void TestVoice::withoutPlayerNothingPlays()
 {
     // No plugin, or one that would not load: every request is dropped, and
-    // the plugin is looked for once in the run, not at every click.
+    // the player is looked for once in the run, not at every click.
     CountingLoader counting;
     Voice speech(counting.loader());
     speech.say(kanaClip(1));

@@ -124,6 +124,7 @@ peak=$(recording_figure "$E2E_DIR/start-up.wav" peak)
 e2e_log "start-up: $("$clipmatch" "$E2E_DIR/start-up.wav")"
 above "$(recording_figure "$E2E_DIR/start-up.wav" seconds)" 0.5 || e2e_fail "the start-up recording is too short"
 above "$SILENT_PEAK" "$peak" || e2e_fail "start-up played a sound (peak $peak)"
+voice_processes && e2e_fail "start-up started the voice's process"
 
 search_for ka
 expect_said ka shi "${hiragana_at[@]}"
