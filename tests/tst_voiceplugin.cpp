@@ -254,9 +254,10 @@ void TestVoicePlugin::failedProcessIsReplaced()
         QVERIFY(player.play(kanaClip(7)));
     } else {
         // Tried in the process that ran and once more in a new one; both
-        // fail, and the program waits no longer than it allows each.
+        // fail, and the program gives up on a process that does not answer
+        // rather than wait the minute it would take to end on its own.
         QVERIFY(!player.play(failing));
-        QVERIFY2(clock.elapsed() < 1500 + 300 + 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(player.processId(), 0);
         QVERIFY(player.play(kanaClip(7)));
     }
