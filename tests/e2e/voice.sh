@@ -132,6 +132,9 @@ search_for shi
 expect_said shi ka "${katakana_at[@]}"
 
 # --- The sound server gone and back ---------------------------------------------
+# Killed and started again under the running program: a click while it is
+# gone says nothing and the tooltip says so; the first click after its
+# return is heard.
 
 one_line=$(tooltip_height "${hiragana_at[@]}")
 e2e_log "the tooltip with a sound server: $one_line px high"
@@ -179,6 +182,7 @@ e2e_start_app "$exe"
 open_search
 search_for ka
 expect_said ka shi "${hiragana_at[@]}"
+voice_processes >/dev/null || e2e_fail "no voice process runs beside the program"
 kill -KILL "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 E2E_APP_PID=
