@@ -19,8 +19,8 @@ public:
     virtual bool isAvailable() = 0;
 
     // Starts saying the clip, a resource path such as ":/sounds/ka.wav", and
-    // returns once it is on its way: true when it is on its way to a device.
-    // Where nothing can play, nothing happens and it returns false.
+    // returns true as soon as it is on its way to a device.  Where nothing
+    // can play, nothing happens and it returns false.
     virtual bool play(const QString &clip) = 0;
 
     // Stops whatever is still being said.
