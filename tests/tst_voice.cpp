@@ -119,7 +119,7 @@ void TestVoice::oneVoiceAtATime()
 
 void TestVoice::withoutPlayerNothingPlays()
 {
-    // No plugin, or one that would not load: every request is dropped, and
+    // No voice process to be found: every request is dropped, and
     // the player is looked for once in the run, not at every click.
     CountingLoader counting;
     Voice speech(counting.loader());

@@ -11,9 +11,8 @@ class SoundPlayer;
 // What says the kana's clips.  The player, and with it the voice's process
 // that loads Qt Multimedia, is made on the first request rather than at
 // start-up; where it cannot be had, or no device can play, every request is
-// quietly dropped.  One voice
-// at a time: a new request stops the clip still being said, so twenty quick
-// clicks end in one kana, not a chorus.
+// quietly dropped.  One voice at a time: a new request stops the clip still
+// being said, so twenty quick clicks end in one kana, not a chorus.
 //
 // The program has one (program()), which the shell hands to every window
 // it opens; tests give the windows a voice with a fake player instead.
