@@ -175,6 +175,7 @@ e2e_wait_gone '^Search Mode$'
 "$xclose" "$E2E_MAIN"
 e2e_expect_exit 0
 voice_processes && e2e_fail "the voice's process outlived the program"
+[ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote as it ended its voice: $(head -c 2000 "$E2E_DIR/app.log")"
 
 # Killed, the program leaves no voice behind either: its process ends as
 # its input closes.
