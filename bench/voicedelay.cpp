@@ -6,13 +6,14 @@
 // program's voice to say each clip in turn, every one after the last has
 // died away, as a window asks it: Voice::program().say().  For each
 // request it prints the time from the call to the clip's first sample in the
-// sink:
+// sink, and how long the call held its caller (it returns once the voice's
+// process has answered that the clip is on its way):
 //
-//   voice request=1 clip=ka delay_ms=182.31
+//   voice request=1 clip=ka delay_ms=182.31 call_ms=75.02
 //
-// The first request of a run is the cold one: it loads the voice plugin and
-// with it Qt Multimedia, and connects to the sound server.  The later ones
-// find all that in place.
+// The first request of a run is the cold one: it starts the voice's
+// process, which loads Qt Multimedia and connects to the sound server.  The
+// later ones find all that in place.
 //
 //   parec --raw --format=s16le --channels=1 --rate=RATE ... | torvelin-bench-voice RATE CLIP...
 //
@@ -72,7 +73,7 @@ int leadingSilence(const QString &clip)
 }
 
 // Reads the sink's samples on a thread of its own, so that its moments are
-// taken as the samples come even while the main thread loads the plugin.
+// taken as the samples come even while the main thread starts the voice.
 // It tells the main thread, through its event loop, when the recording
 // flows, when a request was first heard and when the sink fell quiet again.
 class SinkListener
@@ -169,6 +170,7 @@ int main(int argc, char *argv[])
     SinkListener listener(rate);
     qsizetype next = 0;
     Steady::time_point requestedAt;
+    double callMs = 0;
     // A request the sink never plays fails the run rather than hanging it.
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -183,15 +185,18 @@ int main(int argc, char *argv[])
         listener.listen();
         deadline.start();
         requestedAt = Steady::now();
-        Voice::program().say(clipPath(clips[next]));
+        const bool onItsWay = Voice::program().say(clipPath(clips[next]));
+        callMs = msBetween(requestedAt, Steady::now());
+        if (!onItsWay)
+            fail("the voice says it cannot play");
     };
     listener.onFlowing = request;
     listener.onHeard = [&](Steady::time_point heardAt) {
         deadline.stop();
         const QString clip = clips[next];
         const double lead = 1000.0 * leadingSilence(clipPath(clip)) / rate;
-        std::printf("voice request=%lld clip=%s delay_ms=%.2f\n", static_cast<long long>(next + 1),
-                    qPrintable(clip), msBetween(requestedAt, heardAt) - lead);
+        std::printf("voice request=%lld clip=%s delay_ms=%.2f call_ms=%.2f\n", static_cast<long long>(next + 1),
+                    qPrintable(clip), msBetween(requestedAt, heardAt) - lead, callMs);
         std::fflush(stdout);
         ++next;
     };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A voice with a fake player in place of the plugin, for the tests of the
+// A voice with a fake player in place of its process, for the tests of the
 // windows that speak: given to a window, what the window asks to be said is
 // in played, and nothing of Qt Multimedia loads.
 
@@ -17,7 +17,7 @@ public:
     bool available = true;
     QStringList played;
 
-    bool isAvailable() const override { return available; }
+    bool isAvailable() override { return available; }
     // Like a real player, it plays nothing while there is no device.
     bool play(const QString &clip) override
     {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drills' listening mode: each kana heard rather than read, with a fake
-// voice in place of the plugin.  The picture must never give the kana away
+// voice in place of the real one.  The picture must never give the kana away
 // before it is answered; the voice must be asked for the right clip; the
 // counters and the review must tell what happened.
 #include "FakeVoice.h"

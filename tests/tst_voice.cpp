@@ -22,7 +22,7 @@ public:
     int voices = 0;
     int mostVoices = 0;
 
-    bool isAvailable() const override { return available; }
+    bool isAvailable() override { return available; }
     bool play(const QString &clip) override
     {
         played.append(clip);
@@ -119,8 +119,8 @@ void TestVoice::oneVoiceAtATime()
 
 void TestVoice::withoutPlayerNothingPlays()
 {
-    // No plugin, or one that would not load: every request is dropped, and
-    // the plugin is looked for once in the run, not at every click.
+    // No voice process to be found: every request is dropped, and
+    // the player is looked for once in the run, not at every click.
     CountingLoader counting;
     Voice speech(counting.loader());
     speech.say(kanaClip(1));

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/KanaSounds.h"
-#include "ui/SoundPlayer.h"
 #include "ui/Voice.h"
+#include "ui/VoiceProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
-// Whether the process has the library mapped: Qt Multimedia must come in
-// with the first request, not at start-up.
+// Whether the process has the library mapped: Qt Multimedia never enters
+// the program's own process.
 bool processHas(QByteArrayView library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -28,6 +31,56 @@ QByteArray linkedLibraries(const QString &file)
     return ldd.readAllStandardOutput();
 }
 
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// A stand-in for the voice's process that answers as the real one does over
+// a sound server the test makes and breaks with a file: the file holds the
+// server's generation ("1", "2"...) or "down".  A process hears only the
+// generation it started under, as Qt Multimedia reaches its server once;
+// once it has answered "unheard" it ends.  "say hang" is never answered and
+// "say die" ends it without a word.
+class FakeVoiceProcess
+{
+public:
+    FakeVoiceProcess()
+    {
+        setServer("1");
+        QFile script(program());
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/bash\n"
+                     "server=" + QFile::encodeName(m_folder.filePath(QStringLiteral("server"))) + "\n"
+                     "generation=$(<\"$server\")\n"
+                     "while read -r request; do\n"
+                     "    case $request in\n"
+                     "        stop) continue ;;\n"
+                     "        'say hang') exec sleep 60 ;;\n"
+                     "        'say die') exit 3 ;;\n"
+                     "    esac\n"
+                     "    if [ \"$generation\" != down ] && [ \"$(<\"$server\")\" = \"$generation\" ]; then\n"
+                     "        echo heard\n"
+                     "    else\n"
+                     "        echo unheard\n"
+                     "        exit 0\n"
+                     "    fi\n"
+                     "done\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString program() const { return m_folder.filePath(QStringLiteral("voice")); }
+    void setServer(QByteArrayView state)
+    {
+        QFile server(m_folder.filePath(QStringLiteral("server")));
+        server.open(QIODevice::WriteOnly);
+        server.write(state.data(), state.size());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 } // namespace
 
 class TestVoicePlugin : public QObject
@@ -36,8 +89,16 @@ class TestVoicePlugin : public QObject
 
 private Q_SLOTS:
     void programDoesNotLinkMultimedia();
-    void pluginLoadsOnFirstRequest();
+    void processStartsOnFirstRequest();
     void noSoundServerIsQuiet();
+    void voiceProcessTakesOnlyItsClips_data();
+    void voiceProcessTakesOnlyItsClips();
+    void voiceProcessEndsWithItsInput();
+    void serverGoneAndBack_data();
+    void serverGoneAndBack();
+    void failedProcessIsReplaced_data();
+    void failedProcessIsReplaced();
+    void noProcessOutlivesThePlayer();
 };
 
 void TestVoicePlugin::programDoesNotLinkMultimedia()
@@ -45,24 +106,25 @@ void TestVoicePlugin::programDoesNotLinkMultimedia()
     const QByteArray program = linkedLibraries(QStringLiteral(TORVELIN_EXECUTABLE));
     QVERIFY(program.contains("libQt6Widgets"));
     QVERIFY2(!program.contains("libQt6Multimedia"), program.constData());
-    // The plugin does, or the check above would prove nothing.
-    QVERIFY(linkedLibraries(QStringLiteral(TORVELIN_VOICE_PLUGIN)).contains("libQt6Multimedia"));
+    // The voice's process does, or the check above would prove nothing.
+    QVERIFY(linkedLibraries(QStringLiteral(TORVELIN_VOICE_PROCESS)).contains("libQt6Multimedia"));
 }
 
-void TestVoicePlugin::pluginLoadsOnFirstRequest()
+void TestVoicePlugin::processStartsOnFirstRequest()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    Voice speech(Voice::pluginLoader({QStringLiteral("/nonexistent"), QStringLiteral(TORVELIN_BUILD_DIR)}));
-    QVERIFY(!processHas("libQt6Multimedia"));
-    // No sound server here (see noSoundServerIsQuiet): the request is
-    // dropped, at once and without a word.
-    speech.say(kanaClip(6));
-    QVERIFY(speech.isLoaded());
-    QVERIFY(processHas("libQt6Multimedia"));
-    QVERIFY(processHas("torvelin-voice"));
-    QVERIFY(!speech.canPlay());
-    speech.say(kanaClip(12));
+    Voice speech(Voice::processLoader({QStringLiteral("/nonexistent"), QStringLiteral(TORVELIN_BUILD_DIR)}));
     speech.stop();
+    QVERIFY(!speech.isLoaded());
+    // No sound server here (see noSoundServerIsQuiet): the request is
+    // dropped, at once and without a word, and the process that found no
+    // server has ended.
+    QVERIFY(!speech.say(kanaClip(6)));
+    QVERIFY(speech.isLoaded());
+    QVERIFY(!speech.canPlay());
+    QVERIFY(!speech.say(kanaClip(12)));
+    speech.stop();
+    QVERIFY(!processHas("libQt6Multimedia"));
 }
 
 void TestVoicePlugin::noSoundServerIsQuiet()
@@ -87,6 +149,135 @@ void TestVoicePlugin::noSoundServerIsQuiet()
     QCOMPARE(say.exitCode(), 0);
     QCOMPARE(say.readAllStandardOutput(), QByteArray("unavailable\n"));
     QCOMPARE(say.readAllStandardError(), QByteArray());
+}
+
+void TestVoicePlugin::voiceProcessTakesOnlyItsClips_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("a clip it does not carry") << QByteArray("say kaa");
+    QTest::newRow("a path out of its clips") << QByteArray("say ../sounds/ka");
+    QTest::newRow("a resource path") << QByteArray("say :/sounds/ka.wav");
+    QTest::newRow("more after the name") << QByteArray("say ka ka");
+    QTest::newRow("no name") << QByteArray("say ");
+    QTest::newRow("no such request") << QByteArray("play ka");
+    QTest::newRow("a line longer than any request") << QByteArray(5000, 'k');
+}
+
+void TestVoicePlugin::voiceProcessTakesOnlyItsClips()
+{
+    // The real process, asked what it must not do, then something it can:
+    // with no sound server that is answered "unheard", and it ends.
+    QFETCH(QByteArray, request);
+    QProcess voice;
+    voice.start(QStringLiteral(TORVELIN_VOICE_PROCESS), {});
+    QVERIFY(voice.waitForStarted(10000));
+    voice.write(request + "\nsay ka\n");
+    QVERIFY(voice.waitForFinished(10000));
+    QCOMPARE(voice.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(voice.exitCode(), 0);
+    QCOMPARE(voice.readAllStandardOutput(), QByteArray("unknown\nunheard\n"));
+    QCOMPARE(voice.readAllStandardError(), QByteArray());
+}
+
+void TestVoicePlugin::voiceProcessEndsWithItsInput()
+{
+    // The program gone, however it went: its end of the pipe closes.
+    QProcess voice;
+    voice.start(QStringLiteral(TORVELIN_VOICE_PROCESS), {});
+    QVERIFY(voice.waitForStarted(10000));
+    voice.write("stop\n");
+    voice.closeWriteChannel();
+    QVERIFY(voice.waitForFinished(10000));
+    QCOMPARE(voice.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(voice.exitCode(), 0);
+    QCOMPARE(voice.readAllStandardOutput(), QByteArray());
+}
+
+void TestVoicePlugin::serverGoneAndBack_data()
+{
+    QTest::addColumn<bool>("askedWhileGone");
+    QTest::newRow("asked while it is gone") << true;
+    QTest::newRow("not asked until it is back") << false;
+}
+
+void TestVoicePlugin::serverGoneAndBack()
+{
+    QFETCH(bool, askedWhileGone);
+    FakeVoiceProcess fake;
+    VoiceProcess player(fake.program());
+    QVERIFY(player.play(kanaClip(6)));
+    QVERIFY(player.isAvailable());
+    const qint64 first = player.processId();
+    QCOMPARE(player.started(), 1);
+
+    fake.setServer("down");
+    if (askedWhileGone) {
+        QVERIFY(!player.play(kanaClip(6)));
+        QVERIFY(!player.isAvailable());
+        QVERIFY(!player.play(kanaClip(7)));
+        // The process that lost its server ended; no other waits.
+        QVERIFY(!processRuns(first));
+        QCOMPARE(player.processId(), 0);
+    }
+    const int startedBefore = player.started();
+
+    fake.setServer("2");
+    // The first request after the server's return is heard.
+    QVERIFY(player.play(kanaClip(6)));
+    QVERIFY(player.isAvailable());
+    QVERIFY(player.play(kanaClip(7)));
+    QVERIFY(!processRuns(first));
+    QCOMPARE(player.started(), startedBefore + 1);
+}
+
+void TestVoicePlugin::failedProcessIsReplaced_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("it does not answer") << QStringLiteral(":/sounds/hang.wav");
+    QTest::newRow("it ends without a word") << QStringLiteral(":/sounds/die.wav");
+    QTest::newRow("it is killed between requests") << QString();
+}
+
+void TestVoicePlugin::failedProcessIsReplaced()
+{
+    QFETCH(QString, failing);
+    FakeVoiceProcess fake;
+    VoiceProcess player(fake.program(), VoiceTimeouts{1500, 300});
+    QVERIFY(player.play(kanaClip(6)));
+    const qint64 first = player.processId();
+
+    QElapsedTimer clock;
+    clock.start();
+    if (failing.isEmpty()) {
+        // Killed while idle: the next request is heard through a new one.
+        QVERIFY(::kill(pid_t(first), SIGKILL) == 0);
+        QVERIFY(player.play(kanaClip(7)));
+    } else {
+        // Tried in the process that ran and once more in a new one; both
+        // fail, and the program gives up on a process that does not answer
+        // rather than wait the minute it would take to end on its own.
+        QVERIFY(!player.play(failing));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(player.processId(), 0);
+        QVERIFY(player.play(kanaClip(7)));
+    }
+    // The failed one is gone, not even left a zombie.
+    QVERIFY(!processRuns(first));
+    QVERIFY(processRuns(player.processId()));
+}
+
+void TestVoicePlugin::noProcessOutlivesThePlayer()
+{
+    FakeVoiceProcess fake;
+    qint64 pid = 0;
+    {
+        VoiceProcess player(fake.program());
+        QVERIFY(player.play(kanaClip(6)));
+        pid = player.processId();
+        QVERIFY(processRuns(pid));
+    }
+    // Ended and waited for: gone, not even a zombie.
+    QVERIFY(!processRuns(pid));
 }
 
 QTEST_GUILESS_MAIN(TestVoicePlugin)

@@ -21,7 +21,7 @@ class Voice;
 // and said is the one word that comes back up.
 //
 // Whether sound can play is asked only when the tooltip is about to show:
-// asking loads the voice plugin, which start-up must not pay for.
+// asking starts the voice's process, which start-up must not pay for.
 class SpeakingPicture : public QObject
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // heard, when it does.
     bool say() { return sayAt({}); }
 
-    // The tooltip as it would show now.  Loads the voice plugin.
+    // The tooltip as it would show now.  Starts the voice's process.
     QString toolTipNow() const;
 
 Q_SIGNALS:

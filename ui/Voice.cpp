@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Voice.h"
 
-#include "ui/SoundPlayer.h"
+#include "ui/VoiceProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPluginLoader>
+#include <QFileInfo>
 
+#include <memory>
 #include <utility>
 
 Voice::Voice(PlayerLoader loader)
@@ -17,27 +18,31 @@ Voice::Voice(PlayerLoader loader)
 Voice &Voice::program()
 {
     // The folders are looked up at the first request too, not when the
-    // main window is made: start-up pays nothing for the voice.
-    static Voice voice([] { return pluginLoader(pluginFolders())(); });
+    // main window is made: start-up pays nothing for the voice.  The
+    // loader is kept, as it keeps the player it gives.
+    static Voice voice([loader = PlayerLoader()]() mutable {
+        loader = processLoader(processFolders());
+        return loader();
+    });
     return voice;
 }
 
-Voice::PlayerLoader Voice::pluginLoader(const QStringList &folders)
+Voice::PlayerLoader Voice::processLoader(const QStringList &folders)
 {
-    return [folders]() -> SoundPlayer * {
+    auto player = std::make_shared<std::unique_ptr<VoiceProcess>>();
+    return [folders, player]() -> SoundPlayer * {
         for (const QString &folder : folders) {
-            // The loader may go: the plugin stays loaded, with its player,
-            // for the rest of the run.  Unloading Qt Multimedia while its
-            // sound server's threads run is not safe.
-            QPluginLoader loader(QDir(folder).filePath(QStringLiteral("torvelin-voice")));
-            if (auto *player = qobject_cast<SoundPlayer *>(loader.instance()))
-                return player;
+            const QFileInfo program(QDir(folder).filePath(QStringLiteral("torvelin-voice")));
+            if (program.isFile() && program.isExecutable()) {
+                *player = std::make_unique<VoiceProcess>(program.filePath());
+                return player->get();
+            }
         }
         return nullptr;
     };
 }
 
-QStringList Voice::pluginFolders()
+QStringList Voice::processFolders()
 {
     const QDir executable(QCoreApplication::applicationDirPath());
     return {executable.path(), QDir::cleanPath(executable.filePath(QStringLiteral(TORVELIN_VOICE_FOLDER)))};

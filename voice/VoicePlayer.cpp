@@ -7,19 +7,16 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
 VoicePlayer::VoicePlayer(QObject *parent)
     : QObject(parent)
-    , m_owner(new QObject(QCoreApplication::instance()))
 {
     // Before the first call into Qt Multimedia, which is where it first
     // finds no sound server.
     quietMultimedia();
-    connect(m_owner, &QObject::destroyed, this, &VoicePlayer::forgetEffects);
 }
 
 bool VoicePlayer::isAvailable() const
@@ -47,7 +44,7 @@ bool VoicePlayer::isAvailable() const
 bool VoicePlayer::play(const QString &clip)
 {
     stop();
-    if (!m_owner || QMediaDevices::defaultAudioOutput().isNull())
+    if (QMediaDevices::defaultAudioOutput().isNull())
         return false;
     m_playing = effect(clip);
     m_playing->play();
@@ -67,14 +64,8 @@ QSoundEffect *VoicePlayer::effect(const QString &clip)
 {
     QSoundEffect *&effect = m_effects[clip];
     if (!effect) {
-        effect = new QSoundEffect(m_owner);
+        effect = new QSoundEffect(this);
         effect->setSource(QUrl(QStringLiteral("qrc") + clip));
     }
     return effect;
-}
-
-void VoicePlayer::forgetEffects()
-{
-    m_effects.clear();
-    m_playing = nullptr;
 }

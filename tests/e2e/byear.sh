@@ -13,7 +13,6 @@
 #
 #   byear.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../../scripts/lib/soundserver.sh"
 source "$(dirname "$0")/lib-heard.sh"
 
 exe=$1
@@ -34,11 +33,7 @@ ROW=(sa shi su se so)
 HEARD=0.9
 SILENT_PEAK=0.01
 
-trap 'sound_server_stop; e2e_cleanup' EXIT
-sound=$E2E_DIR/sound
-rm -rf "$sound"
-sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
-export HOME=$sound/home XDG_RUNTIME_DIR=$sound/runtime
+heard_server_start
 
 # A sound has been played and the sink has been silent for a fifth of a
 # second after it.

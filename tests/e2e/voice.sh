@@ -8,13 +8,17 @@
 #
 # Start-up says nothing.  In Search, "ka" typed and its hiragana clicked is
 # heard as the clip of ka and not as that of shi; "shi" and its katakana the
-# other way round; two requests at once are heard as the second alone.
-# Then the same clicks with no sound server at all: the
-# program goes on answering, writes nothing and closes cleanly.
+# other way round.  The sound server killed and started again under the
+# running program: while it is gone the picture's tooltip says no sound can
+# play, and once it is back the next click is heard, whether the program was
+# asked for a sound in between or not.  The program's voice runs in a
+# process of its own, which no exit of the program leaves behind.  Two
+# requests at once are heard as the second alone.  Then the same clicks with
+# no sound server at all: the program goes on answering, writes nothing and
+# closes cleanly.
 #
 #   voice.sh PROGRAM CLIPMATCH XCLOSE SOUNDS_FOLDER
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../../scripts/lib/soundserver.sh"
 source "$(dirname "$0")/lib-heard.sh"
 
 exe=$1
@@ -32,15 +36,7 @@ NOT_HEARD=0.5
 # Digital silence is 0; anything under -40 dBFS counts as nothing said.
 SILENT_PEAK=0.01
 
-trap 'sound_server_stop; e2e_cleanup' EXIT
-
-# The server's files, and the program's home and runtime folder, all the
-# test's own: neither meets the developer's session.
-sound=$E2E_DIR/sound
-rm -rf "$sound"
-sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
-export HOME=$sound/home XDG_RUNTIME_DIR=$sound/runtime
-
+heard_server_start
 
 # True once the clip is in the recording and the sink has been silent after
 # it for a fifth of a second, so that none of it spills into what is
@@ -74,6 +70,29 @@ expect_said() {
     above "$NOT_HEARD" "$score" || e2e_fail "saying $kana sounds like $other ($score) in $recording"
 }
 
+# The height of the tooltip of the point given: its first line says what a
+# click does, and a second one that no sound can play.  The tooltip is the
+# program's one window besides the main window and Search.
+tooltip() { xdotool search --onlyvisible --class '^torvelin$' | grep -vx -e "$E2E_MAIN" -e "$search" | head -n 1 | grep .; }
+no_tooltip() { ! tooltip; }
+tooltip_height() {
+    # Away from every window first, so that the tooltip is asked anew.
+    xdotool mousemove --sync 5 5
+    e2e_poll 10 no_tooltip || e2e_fail "a tooltip stays up"
+    # Qt counts the time to a tooltip from a move inside the window, not from
+    # the pointer's coming in.
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.1
+    xdotool mousemove --sync $(($1 + 1)) "$2"
+    e2e_poll 10 tooltip || e2e_fail "no tooltip over $1,$2"
+    e2e_geometry "$(tooltip)" | cut -d' ' -f4
+}
+
+# The voice's process, which runs beside the program once it has spoken.
+voice_process=$(dirname "$exe")/torvelin-voice
+voice_processes() { pgrep -f "^$voice_process( |$)"; }
+no_voice_process() { ! voice_processes; }
+
 main_origin() { read -r main_x main_y _ <<<"$(e2e_geometry "$E2E_MAIN")"; }
 open_search() {
     main_origin
@@ -105,11 +124,37 @@ peak=$(recording_figure "$E2E_DIR/start-up.wav" peak)
 e2e_log "start-up: $("$clipmatch" "$E2E_DIR/start-up.wav")"
 above "$(recording_figure "$E2E_DIR/start-up.wav" seconds)" 0.5 || e2e_fail "the start-up recording is too short"
 above "$SILENT_PEAK" "$peak" || e2e_fail "start-up played a sound (peak $peak)"
+voice_processes && e2e_fail "start-up started the voice's process"
 
 search_for ka
 expect_said ka shi "${hiragana_at[@]}"
 search_for shi
 expect_said shi ka "${katakana_at[@]}"
+
+# --- The sound server gone and back ---------------------------------------------
+# Killed and started again under the running program: a click while it is
+# gone says nothing and the tooltip says so; the first click after its
+# return is heard.
+
+one_line=$(tooltip_height "${hiragana_at[@]}")
+e2e_log "the tooltip with a sound server: $one_line px high"
+sound_server_stop
+e2e_click "${hiragana_at[@]}"
+gone=$(tooltip_height "${hiragana_at[@]}")
+e2e_log "the tooltip with the server gone: $gone px high"
+above "$gone" "$one_line" || e2e_fail "with its sound server gone the tooltip does not say that no sound can play"
+# Gone for longer than the one more try Qt Multimedia gives a server it has
+# lost, 3 s after the loss.
+sleep 4
+sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
+expect_said shi ka "${hiragana_at[@]}"
+[ "$(tooltip_height "${hiragana_at[@]}")" = "$one_line" ] || e2e_fail "the tooltip still says no sound can play"
+# Gone and back while the program was asked for nothing.
+sound_server_stop
+sleep 4
+sound_server_start "$sound" || e2e_fail "$SOUND_SERVER_ERROR"
+search_for ka
+expect_said ka shi "${hiragana_at[@]}"
 
 # One voice at a time: two requests at once, as two quick clicks make, end
 # in the second kana alone, the first stopped as the second starts.
@@ -124,10 +169,25 @@ score=$(clip_score "$E2E_DIR/ka-shi.wav" ka)
 above "$NOT_HEARD" "$score" || e2e_fail "ka went on under shi ($score): the first voice was not stopped"
 
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
+voice_processes >/dev/null || e2e_fail "no voice process runs beside the program"
 "$xclose" "$search"
 e2e_wait_gone '^Search Mode$'
 "$xclose" "$E2E_MAIN"
 e2e_expect_exit 0
+voice_processes && e2e_fail "the voice's process outlived the program"
+[ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote as it ended its voice: $(head -c 2000 "$E2E_DIR/app.log")"
+
+# Killed, the program leaves no voice behind either: its process ends as
+# its input closes.
+e2e_start_app "$exe"
+open_search
+search_for ka
+expect_said ka shi "${hiragana_at[@]}"
+voice_processes >/dev/null || e2e_fail "no voice process runs beside the program"
+kill -KILL "$E2E_APP_PID"
+wait "$E2E_APP_PID" 2>/dev/null || true
+E2E_APP_PID=
+e2e_poll 5 no_voice_process || e2e_fail "the voice's process outlived the killed program"
 
 # --- A sound server that goes away -------------------------------------------
 # Asked every half second, the voice tells the truth once the server is

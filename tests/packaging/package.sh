@@ -43,7 +43,7 @@ grep -qE '(^|, )libqt6sql6-sqlite( |,|$)' <<<"$(field Depends)" \
 expected_files=$(
     echo ./usr/bin/torvelin
     echo ./usr/lib/torvelin/torvelin-store.so
-    echo ./usr/lib/torvelin/torvelin-voice.so
+    echo ./usr/lib/torvelin/torvelin-voice
     echo ./usr/share/applications/torvelin.desktop
     echo ./usr/share/doc/torvelin/copyright
     echo ./usr/share/metainfo/org.example.torvelin.metainfo.xml
@@ -98,9 +98,9 @@ grep -q 'HTS Voice "Mei"' <<<"$voice_licence" && grep -q 'Nagoya Institute of Te
 awk -v RS= '/^License: CC-BY-SA-3.0\n/' "$copyright" | grep -q 'http://kanjivg.tagaini.net' \
     || fail "the copyright file's CC-BY-SA-3.0 text does not credit KanjiVG"
 exe=$root/usr/bin/torvelin
-# The voice plugin, which the program loads the first time it speaks: it
-# links Qt Multimedia, which the executable does not.
-voice=$root/usr/lib/torvelin/torvelin-voice.so
+# The voice's process, which the program starts the first time it speaks:
+# it links Qt Multimedia, which the executable does not.
+voice=$root/usr/lib/torvelin/torvelin-voice
 # The progress store's plugin, loaded when progress is first kept: it links
 # Qt SQL, which the executable does not.
 store=$root/usr/lib/torvelin/torvelin-store.so
@@ -149,6 +149,14 @@ for binary in "$exe" "$voice" "$store"; do
         expect_brought_in "$soname" "$path"
     done
 done
+
+# The packaged voice runs with the system's libraries and carries the
+# clips: asked for one where no sound server listens (named, so that
+# libpulse starts none), it answers that nothing is heard, not that it has
+# no such clip.
+heard=$(echo "say ka" | PULSE_SERVER="unix:$STAGE/no-sound-server" "$voice" 2>&1) \
+    || fail "the packaged voice failed: $heard"
+[ "$heard" = unheard ] || fail "the packaged voice answered '$heard' to a request for ka with no sound server"
 
 # Qt loads its platform plugin at run time, so no NEEDED entry names it.
 plugin=$(dpkg --search '*/platforms/libqxcb.so' 2>/dev/null | head -n 1 | cut -d' ' -f2)

@@ -92,7 +92,7 @@ namespace {
 class Silent : public SoundPlayer
 {
 public:
-    bool isAvailable() const override { return true; }
+    bool isAvailable() override { return true; }
     bool play(const QString &) override { return true; }
     void stop() override {}
 };
