@@ -133,9 +133,38 @@ TSimpleForm::TSimpleForm(World world, QWidget *parent)
     m_tables = addCommand("Tables", tr("Tables"), &TSimpleForm::TablesExecute);
     m_searchmode = addCommand("Searchmode", tr("Search"), &TSimpleForm::SearchmodeExecute);
 
-    m_popTavole = new QMenu(this);
-    m_popTavole->setObjectName(QStringLiteral("PopTavole"));
-    m_popTavole->setAccessibleName(tr("Tables"));
+    // The Progress window has a key of its own, which the Tables menu shows
+    // beside its item; the main window takes it whenever it is active.
+    m_progress = addCommand("Progress", tr("Progress"), &TSimpleForm::ProgressClick);
+    m_progress->setShortcut(QKeySequence(TProgressFrm::OpenKey));
+    addAction(m_progress);
+
+    buildLayout();
+    // The first command holds the focus from the start, so that Space and
+    // Return work at once; it shows no mark until a key is used, and a
+    // mouse user sees the window as before.
+    findChild<FlatButton *>(QLatin1StringView(ReadingOrder[0]), Qt::FindDirectChildrenOnly)
+        ->setFocus(Qt::OtherFocusReason);
+    setLaidOutSize(this, ClientSize);
+    placeAt(this, Position);
+
+    setWallPaperFromLook();
+}
+
+QMenu *TSimpleForm::PopTavole()
+{
+    // Made the first time it is asked for: until the Tables button is
+    // pressed, start-up pays for no menu.
+    if (!m_popTavole)
+        m_popTavole = buildTablesMenu();
+    return m_popTavole;
+}
+
+QMenu *TSimpleForm::buildTablesMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopTavole"));
+    menu->setAccessibleName(tr("Tables"));
     const struct {
         const char *name;
         QString caption;
@@ -149,7 +178,7 @@ TSimpleForm::TSimpleForm(World world, QWidget *parent)
         {"Handakuon1", tr("Handakuon"), nullptr},
     };
     for (const auto &item : items) {
-        QAction *action = m_popTavole->addAction(item.caption);
+        QAction *action = menu->addAction(item.caption);
         action->setObjectName(QLatin1StringView(item.name));
         if (item.handler)
             connect(action, &QAction::triggered, this, item.handler);
@@ -157,7 +186,7 @@ TSimpleForm::TSimpleForm(World world, QWidget *parent)
             action->setEnabled(false); // no semi-voiced table yet
     }
     // Writing is reached below the tables, apart from them.
-    m_popTavole->addSeparator();
+    menu->addSeparator();
     const struct {
         const char *name;
         QString caption;
@@ -165,29 +194,16 @@ TSimpleForm::TSimpleForm(World world, QWidget *parent)
     } writing[] = {
         {"WriteHiragana", tr("Write Hiragana"), &TSimpleForm::WriteHiraganaClick},
         {"WriteKatakana", tr("Write Katakana"), &TSimpleForm::WriteKatakanaClick},
-        {"Progress", tr("Progress"), &TSimpleForm::ProgressClick},
     };
     for (const auto &item : writing) {
-        QAction *action = m_popTavole->addAction(item.caption);
+        QAction *action = menu->addAction(item.caption);
         action->setObjectName(QLatin1StringView(item.name));
         connect(action, &QAction::triggered, this, item.handler);
     }
-    // The Progress window has a key of its own as well, which the menu
-    // shows beside its item; the main window takes it whenever it is active.
-    QAction *progress = m_popTavole->findChild<QAction *>(QStringLiteral("Progress"));
-    progress->setShortcut(QKeySequence(TProgressFrm::OpenKey));
-    addAction(progress);
-
-    buildLayout();
-    // The first command holds the focus from the start, so that Space and
-    // Return work at once; it shows no mark until a key is used, and a
-    // mouse user sees the window as before.
-    findChild<FlatButton *>(QLatin1StringView(ReadingOrder[0]), Qt::FindDirectChildrenOnly)
-        ->setFocus(Qt::OtherFocusReason);
-    setLaidOutSize(this, ClientSize);
-    placeAt(this, Position);
-
-    setWallPaperFromLook();
+    // The Progress item is the window's own F9 command, now the menu's.
+    m_progress->setParent(menu);
+    menu->addAction(m_progress);
+    return menu;
 }
 
 QAction *TSimpleForm::addCommand(const char *name, const QString &caption,
@@ -257,7 +273,7 @@ bool TSimpleForm::commandCameFromKey() const
     if (!action)
         return false;
     // A table is picked from the menu, which the Tables button opened.
-    if (action->parent() == m_popTavole)
+    if (m_popTavole && action->parent() == m_popTavole)
         return m_tablesButton->pressedByKey();
     for (const FlatButton *button : findChildren<FlatButton *>(Qt::FindDirectChildrenOnly)) {
         if (button->defaultAction() == action)
@@ -352,10 +368,11 @@ QPoint TSimpleForm::tablesMenuPosition() const
 
 void TSimpleForm::TablesExecute()
 {
-    m_popTavole->popup(tablesMenuPosition());
+    QMenu *menu = PopTavole();
+    menu->popup(tablesMenuPosition());
     // From the keyboard the arrows and Return choose from the menu at once.
     if (m_tablesButton->pressedByKey())
-        m_popTavole->setActiveAction(m_popTavole->actions().constFirst());
+        menu->setActiveAction(menu->actions().constFirst());
 }
 
 void TSimpleForm::ExitExecute()

@@ -57,7 +57,8 @@ public:
     QAction *Tables() const { return m_tables; }
     QAction *Searchmode() const { return m_searchmode; }
 
-    QMenu *PopTavole() const { return m_popTavole; }
+    // The Tables menu, made on first use.
+    QMenu *PopTavole();
 
     // Where the Tables menu opens: its top-left corner at the lower-left
     // corner of the Tables button, on screen.
@@ -102,6 +103,7 @@ protected:
 private:
     QAction *addCommand(const char *name, const QString &caption, void (TSimpleForm::*handler)());
     void buildLayout();
+    QMenu *buildTablesMenu();
     void launch(QDialog *window);
     // True when the command being run was given by a key on its button (or
     // on the Tables menu that button opened), not by the mouse.
@@ -122,5 +124,6 @@ private:
     QAction *m_tables = nullptr;
     QAction *m_searchmode = nullptr;
     FlatButton *m_tablesButton = nullptr;
+    QAction *m_progress = nullptr;
     QMenu *m_popTavole = nullptr;
 };

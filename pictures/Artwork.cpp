@@ -2,6 +2,7 @@
 #include "pictures/Artwork.h"
 
 #include "pictures/UnpackedPicture.h"
+#include "resources/ArtworkFile.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -24,6 +25,8 @@ QImage readArtwork(const QString &path)
             if (!image.isNull())
                 return image;
         }
+        // The packed pictures are registered when the first of them is read.
+        openArtworkFile();
     }
     // Every picture is a PNG or a BMP, which Qt reads itself.  Named and
     // not guessed, the format goes straight to that reader; guessing, the

@@ -7,6 +7,7 @@
 #include "pictures/KanaPictures.h"
 #include "pictures/NamedBitmaps.h"
 #include "pictures/UnpackedPicture.h"
+#include "resources/ArtworkFile.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -83,6 +84,8 @@ class TestArtwork : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: it needs a process that has read no packed picture yet.
+    void startUpSetReadsNoPackedPicture();
     void kanaPicture_data();
     void kanaPicture();
     void sharperKanaPicture_data();
@@ -444,11 +447,28 @@ void TestArtwork::desktopIcons()
     QVERIFY(image.hasAlphaChannel());
 }
 
+void TestArtwork::startUpSetReadsNoPackedPicture()
+{
+    // The main window's pictures come from the start-up set alone: reading
+    // them leaves the packed pictures unregistered, so start-up pages in
+    // none of them.  The first picture beyond the set registers them.
+    const QString kana = QStringLiteral(":/kana/hira/05.png");
+    for (const char *path : {":/bitmaps/SFONDO.bmp", ":/glyphs/simphira.png", ":/glyphs/exit.png",
+                             ":/icons/torvelin.png", ":/icons/torvelin@2x.png"}) {
+        QVERIFY2(!readArtwork(QLatin1StringView(path)).isNull(), path);
+        QVERIFY2(!QResource(kana).isValid(), path);
+    }
+    QVERIFY(!readArtwork(QStringLiteral(":/glyphs/play.png")).isNull());
+    QVERIFY(QResource(kana).isValid());
+    QVERIFY(!readArtwork(kana).isNull());
+}
+
 void TestArtwork::everyPictureHasItsDoubleSize()
 {
     // Every compiled-in picture but the Windows icon comes with a double
     // size for 200 % displays, in the same colour format.
     int checked = 0;
+    QVERIFY(openArtworkFile());
     for (const QString folder : {":/bitmaps", ":/glyphs", ":/icons", ":/kana"}) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -476,6 +496,7 @@ void TestArtwork::unpackedPicturesMatchTheirOriginals()
     // its PNG or BMP changed would show the old picture at start.
     const QString suffix = QStringLiteral(".unpacked");
     QStringList checked;
+    QVERIFY(openArtworkFile());
     QDirIterator it(QStringLiteral(":/unpacked"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString unpacked = it.next();

@@ -9,6 +9,7 @@
 #include "pictures/Artwork.h"
 #include "pictures/KanaPictures.h"
 #include "pictures/NamedBitmaps.h"
+#include "resources/ArtworkFile.h"
 #include "ui/DrawKanaPicture.h"
 #include "ui/FlatButton.h"
 #include "ui/FormWPed.h"
@@ -118,6 +119,8 @@ void TestHiDpi::initTestCase()
 void TestHiDpi::everyPictureLoadsSharp_data()
 {
     QTest::addColumn<QString>("path");
+    // Listed, the packed pictures must be there before any is read.
+    QVERIFY(openArtworkFile());
     for (const QString folder : {":/bitmaps", ":/glyphs", ":/icons", ":/kana"}) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -426,6 +426,7 @@ void TestLook::launchedWindowsBelongToTheMainWindow()
             window->close();
         });
     });
+    main.PopTavole(); // the tables' items come with their menu
     QAction *action = main.findChild<QAction *>(command);
     QVERIFY(action);
     action->trigger();

@@ -222,6 +222,7 @@ void TestMainWindow::launchesFreshWindows()
     TSimpleForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.PopTavole(); // the tables' items come with their menu
     auto *action = form.findChild<QAction *>(command);
     QVERIFY(action);
 
