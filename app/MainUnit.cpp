@@ -327,12 +327,12 @@ void TSimpleForm::openWriting(QChar kana)
 
 void TSimpleForm::SimphiraExecute()
 {
-    launch(new TSimpleHiraModeFrm(*m_world.voice, {}, this));
+    launch(new TSimpleHiraModeFrm(*m_world.voice, *m_world.progress, {}, this));
 }
 
 void TSimpleForm::SimpkataExecute()
 {
-    launch(new TSimpleKataModeFrm(*m_world.voice, {}, this));
+    launch(new TSimpleKataModeFrm(*m_world.voice, *m_world.progress, {}, this));
 }
 
 void TSimpleForm::AdvmodeExecute()
@@ -346,9 +346,9 @@ void TSimpleForm::openDrillOf(DrillScript script, const QList<int> &kana, const 
         return;
     QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     if (script == DrillScript::Katakana)
-        launch(new TSimpleKataModeFrm(kana, what, *m_world.voice, over));
+        launch(new TSimpleKataModeFrm(kana, what, *m_world.voice, *m_world.progress, over));
     else
-        launch(new TSimpleHiraModeFrm(kana, what, *m_world.voice, over));
+        launch(new TSimpleHiraModeFrm(kana, what, *m_world.voice, *m_world.progress, over));
 }
 
 void TSimpleForm::SearchmodeExecute()

@@ -40,8 +40,8 @@ public:
         TTabShow::PictureLoader pictures = loadNamedBitmap;
         // What says the kana in every window.
         Voice *voice = &Voice::program();
-        // The learner's progress, which the Progress window shows; tests
-        // give a keeper over a folder of their own.
+        // The learner's progress, which the drills keep and the Progress
+        // window shows; tests give a keeper over a folder of their own.
         ProgressKeeper *progress = &ProgressKeeper::instance();
     };
 

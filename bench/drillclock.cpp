@@ -10,7 +10,9 @@
 //   torvelin-bench-clock [SECONDS...]      (default: 60)
 #include "BenchFigures.h"
 #include "modes/SimpleHiraModeUnt.h"
+#include "store/ProgressKeeper.h"
 #include "ui/ShadowLabel.h"
+#include "ui/Voice.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,8 +71,8 @@ int main(int argc, char *argv[])
     std::sort(marks.begin(), marks.end());
 
     // Frees itself when it closes, as it does in the program; quitting the
-    // application closes it.
-    auto *window = new TSimpleHiraModeFrm;
+    // application closes it.  It speaks and keeps as the program's own.
+    auto *window = new TSimpleHiraModeFrm(Voice::program(), ProgressKeeper::instance());
     window->show();
     auto *start = window->findChild<QPushButton *>(QStringLiteral("Reset"));
     auto *tempo = window->findChild<QTimer *>(QStringLiteral("Tempo"));

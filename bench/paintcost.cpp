@@ -16,6 +16,8 @@
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "store/ProgressKeeper.h"
+#include "ui/Voice.h"
 #include "tables/TabShowUnt.h"
 
 #include <QApplication>
@@ -71,8 +73,8 @@ int main(int argc, char *argv[])
     } windows[] = {
         {"floor", &floor},
         {"main", &mainWindow},
-        {"hiragana", new TSimpleHiraModeFrm(&mainWindow)},
-        {"katakana", new TSimpleKataModeFrm(&mainWindow)},
+        {"hiragana", new TSimpleHiraModeFrm(Voice::program(), ProgressKeeper::instance(), {}, &mainWindow)},
+        {"katakana", new TSimpleKataModeFrm(Voice::program(), ProgressKeeper::instance(), {}, &mainWindow)},
         {"classic", new TClassicModeFrm(&mainWindow)},
         {"search", new TSearchModeFrm(&mainWindow)},
         {"table-hiragana", TTabShow::forPicture(&mainWindow, u"HiraTab")},

@@ -17,6 +17,7 @@
 #include "rules/DrillState.h"
 #include "sqlstore/SqlProgressStore.h"
 #include "store/ProgressKeeper.h"
+#include "ui/Voice.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 
@@ -59,9 +60,9 @@ public:
     }
 };
 
-std::vector<double> clickToPaint(int reps)
+std::vector<double> clickToPaint(ProgressKeeper &keeper, int reps)
 {
-    TSimpleHiraModeFrm drill;
+    TSimpleHiraModeFrm drill(Voice::program(), keeper);
     drill.show();
     DrillState &state = SimpleHiraModeState();
     drill.findChild<QPushButton *>(QStringLiteral("Reset"))->click();
@@ -111,12 +112,9 @@ int main(int argc, char *argv[])
     print("record", record);
 
     const int clicks = std::max(20, reps / 10);
-    ProgressKeeper::install(&keeper);
-    print("click-to-paint-kept", clickToPaint(clicks));
+    print("click-to-paint-kept", clickToPaint(keeper, clicks));
     ProgressKeeper off([] { return nullptr; }, folder.filePath(QStringLiteral("none.sqlite")),
                        [] { return QDateTime::currentMSecsSinceEpoch(); });
-    ProgressKeeper::install(&off);
-    print("click-to-paint-off", clickToPaint(clicks));
-    ProgressKeeper::install(nullptr);
+    print("click-to-paint-off", clickToPaint(off, clicks));
     return 0;
 }

@@ -18,15 +18,17 @@ const QEvent::Type WriteEvent = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
-DrillProgress::DrillProgress(DrillState &state, KanaPictureSet::Script script, QWidget *window)
+DrillProgress::DrillProgress(DrillState &state, KanaPictureSet::Script script, ProgressKeeper &keeper,
+                             QWidget *window)
     : QObject(window)
     , m_state(state)
     , m_script(scriptOf(script))
+    , m_keeper(keeper)
     , m_window(window)
 {
     // The choice may come back from the database once it opens, after the
     // first paint, with a drill already on screen.
-    connect(&ProgressKeeper::instance(), &ProgressKeeper::dueFirstChanged, this, &DrillProgress::showTitle);
+    connect(&m_keeper, &ProgressKeeper::dueFirstChanged, this, &DrillProgress::showTitle);
 }
 
 DrillProgress::~DrillProgress()
@@ -66,27 +68,26 @@ QString DrillProgress::dueFirstOffText()
 // laid out to the pixel, stays as it was.
 void DrillProgress::showTitle()
 {
-    m_window->setWindowTitle(ProgressKeeper::instance().dueFirst() ? dueFirstTitle(m_title) : m_title);
+    m_window->setWindowTitle(m_keeper.dueFirst() ? dueFirstTitle(m_title) : m_title);
 }
 
 void DrillProgress::runStarted()
 {
     writePending();
-    ProgressKeeper::instance().runStarted(m_script);
+    m_keeper.runStarted(m_script);
 }
 
 void DrillProgress::beforeDraw()
 {
-    const ProgressKeeper &keeper = ProgressKeeper::instance();
     // By ear, the kana least likely recognised when heard come first.
     const DrillScript kind = m_state.record().isByEar() ? DrillScript::ByEar : m_script;
-    m_state.setDueWeights(keeper.dueFirst() ? std::optional(keeper.dueWeights(kind)) : std::nullopt);
+    m_state.setDueWeights(m_keeper.dueFirst() ? std::optional(m_keeper.dueWeights(kind)) : std::nullopt);
 }
 
 void DrillProgress::answered()
 {
     const DrillRecord::Answer &a = m_state.record().answers().constLast();
-    const qint64 at = ProgressKeeper::instance().now();
+    const qint64 at = m_keeper.now();
     m_pending.append({at, a.byEar ? DrillScript::ByEar : m_script, a.kana, a.given, a.right, a.hinted,
                       int(a.time.count())});
     if (!m_posted) {
@@ -108,16 +109,14 @@ bool DrillProgress::event(QEvent *event)
 
 void DrillProgress::writePending()
 {
-    ProgressKeeper &keeper = ProgressKeeper::instance();
     for (const KeptAnswer &answer : std::exchange(m_pending, {}))
-        keeper.record(answer);
+        m_keeper.record(answer);
 }
 
 void DrillProgress::toggleDueFirst(QWidget *where)
 {
-    ProgressKeeper &keeper = ProgressKeeper::instance();
-    keeper.setDueFirst(!keeper.dueFirst());
-    const QString said = keeper.dueFirst() ? dueFirstOnText() : dueFirstOffText();
+    m_keeper.setDueFirst(!m_keeper.dueFirst());
+    const QString said = m_keeper.dueFirst() ? dueFirstOnText() : dueFirstOffText();
     QToolTip::showText(where->mapToGlobal(where->rect().bottomLeft()), said, where);
     // The title has changed, which a reader says; the words say why.
     m_window->setAccessibleDescription(said);

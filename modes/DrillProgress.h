@@ -9,10 +9,11 @@
 #include <QString>
 
 class DrillState;
+class ProgressKeeper;
 class QWidget;
 
 // A drill window's part in the learner's progress: it hands every answer of
-// the run to ProgressKeeper, weighs the next draw when "due first" is on,
+// the run to the keeper it is given, weighs the next draw when "due first" is on,
 // and shows that choice in the window's title.  Answers by ear are kept as
 // their own kind (DrillScript::ByEar), whichever drill heard them.
 //
@@ -26,11 +27,12 @@ class DrillProgress : public QObject
     Q_OBJECT
 
 public:
-    DrillProgress(DrillState &state, KanaPictureSet::Script script, QWidget *window);
+    DrillProgress(DrillState &state, KanaPictureSet::Script script, ProgressKeeper &keeper, QWidget *window);
     ~DrillProgress() override;
 
     static DrillScript scriptOf(KanaPictureSet::Script script);
     DrillScript script() const { return m_script; }
+    ProgressKeeper &keeper() const { return m_keeper; }
 
     // The window's title without the due-first mark.
     void setTitle(const QString &title);
@@ -63,6 +65,7 @@ private:
 
     DrillState &m_state;
     DrillScript m_script;
+    ProgressKeeper &m_keeper;
     QWidget *m_window;
     QString m_title;
     QList<KeptAnswer> m_pending;

@@ -150,10 +150,11 @@ private:
 } // namespace
 
 TDrillReviewFrm::TDrillReviewFrm(const DrillState &state, KanaPictureSet::Script script,
-                                 const QString &drillName, QWidget *drill)
+                                 const QString &drillName, ProgressKeeper &progress, QWidget *drill)
     : TFormWallPapered(drill)
     , m_state(state)
     , m_pictures(KanaPictureSet::of(script))
+    , m_progress(progress)
 {
     setObjectName(QStringLiteral("DrillReviewFrm"));
     setWindowTitle(tr("%1 Review").arg(drillName));
@@ -171,7 +172,7 @@ TDrillReviewFrm::TDrillReviewFrm(const DrillState &state, KanaPictureSet::Script
 }
 
 TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &state, KanaPictureSet::Script script,
-                                          const QString &drillName)
+                                          const QString &drillName, ProgressKeeper &progress)
 {
     TDrillReviewFrm *review = nullptr;
     // A review that has closed is on its way out; it does not count.
@@ -180,7 +181,7 @@ TDrillReviewFrm *TDrillReviewFrm::showFor(QWidget *drill, const DrillState &stat
             review = open;
     }
     if (!review) {
-        review = new TDrillReviewFrm(state, script, drillName, drill);
+        review = new TDrillReviewFrm(state, script, drillName, progress, drill);
         // The drill passes on what its review asks to write.
         if (auto *window = qobject_cast<TFormWallPapered *>(drill))
             connect(review, &TFormWallPapered::writeRequested, window, &TFormWallPapered::writeRequested);
@@ -254,7 +255,7 @@ void TDrillReviewFrm::buildFrame()
     // Return closes the review from the entries too, the way OK closes a box.
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *row = new ReviewProgressRow(m_state.record(), this);
+    auto *row = new ReviewProgressRow(m_state.record(), m_progress, this);
     connect(row, &ReviewProgressRow::missesWanted, this, &TDrillReviewFrm::missesWanted);
     connect(row, &ReviewProgressRow::progressRequested, this, &TDrillReviewFrm::progressRequested);
     row->addAtEnd(close);

@@ -11,6 +11,7 @@
 
 class DrillRecord;
 class DrillState;
+class ProgressKeeper;
 class QKeyEvent;
 class QLabel;
 class QScrollArea;
@@ -41,14 +42,15 @@ public:
     // The slowest right answers shown.
     static constexpr int SlowestShown = 4;
 
-    // drillName is the drill's script as its title shows it ("Hiragana").
+    // drillName is the drill's script as its title shows it ("Hiragana");
+    // progress is the drill's keeper, which the review's foot keeps with.
     TDrillReviewFrm(const DrillState &state, KanaPictureSet::Script script, const QString &drillName,
-                    QWidget *drill);
+                    ProgressKeeper &progress, QWidget *drill);
 
     // Brings the drill's review to the front: the one already open, or a new
     // one beside the drill.
     static TDrillReviewFrm *showFor(QWidget *drill, const DrillState &state, KanaPictureSet::Script script,
-                                    const QString &drillName);
+                                    const QString &drillName, ProgressKeeper &progress);
 
     // Lets a click on one of the drill's counters call open: the counter
     // shows a pointing hand, and its tooltip names the key as well.
@@ -79,6 +81,7 @@ private:
 
     const DrillState &m_state;
     const KanaPictureSet &m_pictures;
+    ProgressKeeper &m_progress;
     QLabel *m_summary = nullptr;
     QScrollArea *m_entries = nullptr;
 };

@@ -14,9 +14,10 @@
 
 #include <algorithm>
 
-ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
+ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, ProgressKeeper &keeper, QWidget *review)
     : QWidget(review)
     , m_record(record)
+    , m_keeper(keeper)
 {
     setObjectName(QStringLiteral("ProgressRow"));
     // The box on a line of its own, which the longer languages need; the
@@ -27,7 +28,7 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
     m_keep = new QCheckBox(tr("Keep my progress on this computer"), this);
     m_keep->setObjectName(QStringLiteral("KeepProgress"));
     m_keep->setAccessibleName(m_keep->text());
-    m_keep->setChecked(ProgressKeeper::instance().isKept());
+    m_keep->setChecked(m_keeper.isKept());
     m_keep->setToolTip(tr("Keeps every answer from now on, this run's included, so that Torvelin can tell "
                           "which kana are due. Untick to forget all kept progress."));
     connect(m_keep, &QCheckBox::toggled, this, &ReviewProgressRow::keepToggled);
@@ -62,7 +63,7 @@ ReviewProgressRow::ReviewProgressRow(const DrillRecord &record, QWidget *review)
     setTabOrder(m_progress, m_keep);
     connect(&m_record, &DrillRecord::changed, this, &ReviewProgressRow::showRecord);
     // Kept, forgotten, a store that failed: the box follows.
-    connect(&ProgressKeeper::instance(), &ProgressKeeper::changed, this, &ReviewProgressRow::showRecord);
+    connect(&m_keeper, &ProgressKeeper::changed, this, &ReviewProgressRow::showRecord);
     showRecord();
 }
 
@@ -75,19 +76,18 @@ void ReviewProgressRow::showRecord()
 {
     m_drill->setEnabled(!m_record.misses().isEmpty());
     const QSignalBlocker blocker(m_keep);
-    m_keep->setChecked(ProgressKeeper::instance().isKept());
+    m_keep->setChecked(m_keeper.isKept());
 }
 
 void ReviewProgressRow::keepToggled(bool on)
 {
-    ProgressKeeper &keeper = ProgressKeeper::instance();
     if (on) {
-        keeper.keep();
+        m_keeper.keep();
     } else if (QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
                                      tr("Forget your progress? Every kept answer and backup is deleted."))
                == QMessageBox::Yes) {
-        keeper.forget();
+        m_keeper.forget();
     }
     const QSignalBlocker blocker(m_keep);
-    m_keep->setChecked(keeper.isKept());
+    m_keep->setChecked(m_keeper.isKept());
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class DrillRecord;
+class ProgressKeeper;
 class QCheckBox;
 class QGridLayout;
 class QPushButton;
@@ -19,7 +20,7 @@ class ReviewProgressRow : public QWidget
     Q_OBJECT
 
 public:
-    ReviewProgressRow(const DrillRecord &record, QWidget *review);
+    ReviewProgressRow(const DrillRecord &record, ProgressKeeper &keeper, QWidget *review);
 
     // Puts the review's own button at the end of the buttons' line.
     void addAtEnd(QWidget *widget);
@@ -38,6 +39,7 @@ private:
     void showRecord();
 
     const DrillRecord &m_record;
+    ProgressKeeper &m_keeper;
     QGridLayout *m_layout = nullptr;
     QCheckBox *m_keep = nullptr;
     QPushButton *m_drill = nullptr;

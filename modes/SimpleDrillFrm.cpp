@@ -65,20 +65,21 @@ QString text(const char *s)
 
 } // namespace
 
-TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
-                                 QWidget *parent)
-    : TSimpleDrillFrm(twin, &state, {}, QString(), voice, std::move(beep), parent)
+TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, ProgressKeeper &progress,
+                                 Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(twin, &state, {}, QString(), voice, progress, std::move(beep), parent)
 {
 }
 
 TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, Voice &voice,
-                                 QWidget *parent)
-    : TSimpleDrillFrm(twin, nullptr, kana, what, voice, {}, parent)
+                                 ProgressKeeper &progress, QWidget *parent)
+    : TSimpleDrillFrm(twin, nullptr, kana, what, voice, progress, {}, parent)
 {
 }
 
 TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana,
-                                 const QString &what, Voice &voice, Beeper beep, QWidget *parent)
+                                 const QString &what, Voice &voice, ProgressKeeper &progress, Beeper beep,
+                                 QWidget *parent)
     : TFormWallPapered(parent)
     , m_twin(twin)
     , m_ownState(state ? nullptr : std::make_unique<DrillState>(*twin.answers))
@@ -89,7 +90,7 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const
 {
     Q_ASSERT(&m_state.answers() == twin.answers);
     setObjectName(text(twin.name));
-    m_progress = new DrillProgress(m_state, twin.script, this);
+    m_progress = new DrillProgress(m_state, twin.script, progress, this);
     //: The title of a drill of chosen kana: %1 is Hiragana or Katakana, %2 says which kana
     m_progress->setTitle(state ? text(twin.name) : tr("%1: %2").arg(tr(twin.title.text), what));
     // The caption is the window's component name; a screen reader says the
@@ -345,7 +346,8 @@ void TSimpleDrillFrm::hintByListening()
 
 void TSimpleDrillFrm::openReview()
 {
-    TDrillReviewFrm *review = TDrillReviewFrm::showFor(this, m_state, m_twin.script, tr(m_twin.title.text));
+    TDrillReviewFrm *review = TDrillReviewFrm::showFor(this, m_state, m_twin.script, tr(m_twin.title.text),
+                                                       m_progress->keeper());
     // The drill passes on what its review asks for, as it does "Write it".
     connect(review, &TDrillReviewFrm::progressRequested, this, &TSimpleDrillFrm::progressRequested,
             Qt::UniqueConnection);

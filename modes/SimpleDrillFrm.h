@@ -21,6 +21,7 @@ class DrillState;
 class FlatButton;
 class ImageControl;
 class ListeningDrill;
+class ProgressKeeper;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -57,13 +58,13 @@ public:
     // (QApplication::beep).  Tests count the beeps with their own.
     using Beeper = std::function<void()>;
 
-    // The kana are said with voice.
-    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, Beeper beep,
-                             QWidget *parent = nullptr);
+    // The kana are said with voice; the answers go to progress.
+    explicit TSimpleDrillFrm(const DrillTwin &twin, DrillState &state, Voice &voice, ProgressKeeper &progress,
+                             Beeper beep, QWidget *parent = nullptr);
     // A drill of exactly these kana (catalogue indices); its title names
     // the script and then `what`, such as "the kana missed in the run".
     TSimpleDrillFrm(const DrillTwin &twin, const QList<int> &kana, const QString &what, Voice &voice,
-                    QWidget *parent = nullptr);
+                    ProgressKeeper &progress, QWidget *parent = nullptr);
     ~TSimpleDrillFrm() override;
 
     // What the picture panel says when Start finds no row ticked.
@@ -94,7 +95,7 @@ protected:
 
 private:
     TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const QList<int> &kana, const QString &what,
-                    Voice &voice, Beeper beep, QWidget *parent);
+                    Voice &voice, ProgressKeeper &progress, Beeper beep, QWidget *parent);
     void buildLeftColumn();
     void buildRightColumn();
     void buildTabOrder();

@@ -3,7 +3,6 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
-#include "ui/Voice.h"
 
 #include <utility>
 
@@ -37,17 +36,13 @@ DrillState &SimpleHiraModeState()
     return state;
 }
 
-TSimpleHiraModeFrm::TSimpleHiraModeFrm(QWidget *parent)
-    : TSimpleHiraModeFrm(Voice::program(), Beeper(), parent)
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(Voice &voice, ProgressKeeper &progress, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), voice, progress, std::move(beep), parent)
 {
 }
 
-TSimpleHiraModeFrm::TSimpleHiraModeFrm(Voice &voice, Beeper beep, QWidget *parent)
-    : TSimpleDrillFrm(HiraTwin, SimpleHiraModeState(), voice, std::move(beep), parent)
-{
-}
-
-TSimpleHiraModeFrm::TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent)
-    : TSimpleDrillFrm(HiraTwin, kana, what, voice, parent)
+TSimpleHiraModeFrm::TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, Voice &voice,
+                                       ProgressKeeper &progress, QWidget *parent)
+    : TSimpleDrillFrm(HiraTwin, kana, what, voice, progress, parent)
 {
 }

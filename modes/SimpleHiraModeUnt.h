@@ -11,13 +11,13 @@ class TSimpleHiraModeFrm : public TSimpleDrillFrm
     Q_OBJECT
 
 public:
-    explicit TSimpleHiraModeFrm(QWidget *parent = nullptr);
-    // Says the kana with voice; refused keys sound beep (empty: the
-    // desktop's bell).
-    explicit TSimpleHiraModeFrm(Voice &voice, Beeper beep = {}, QWidget *parent = nullptr);
+    // Says the kana with voice, hands the answers to progress; refused keys
+    // sound beep (empty: the desktop's bell).
+    TSimpleHiraModeFrm(Voice &voice, ProgressKeeper &progress, Beeper beep = {}, QWidget *parent = nullptr);
     // A drill of exactly these kana, with a run of its own; `what` names
     // them in its title.
-    TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent = nullptr);
+    TSimpleHiraModeFrm(const QList<int> &kana, const QString &what, Voice &voice, ProgressKeeper &progress,
+                       QWidget *parent = nullptr);
 };
 
 // The hiragana drill's pool, counters, target and clock: one for the whole

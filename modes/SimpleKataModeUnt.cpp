@@ -3,7 +3,6 @@
 
 #include "modes/DrillTwin.h"
 #include "rules/DrillState.h"
-#include "ui/Voice.h"
 
 #include <utility>
 
@@ -37,17 +36,13 @@ DrillState &SimpleKataModeState()
     return state;
 }
 
-TSimpleKataModeFrm::TSimpleKataModeFrm(QWidget *parent)
-    : TSimpleKataModeFrm(Voice::program(), Beeper(), parent)
+TSimpleKataModeFrm::TSimpleKataModeFrm(Voice &voice, ProgressKeeper &progress, Beeper beep, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), voice, progress, std::move(beep), parent)
 {
 }
 
-TSimpleKataModeFrm::TSimpleKataModeFrm(Voice &voice, Beeper beep, QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, SimpleKataModeState(), voice, std::move(beep), parent)
-{
-}
-
-TSimpleKataModeFrm::TSimpleKataModeFrm(const QList<int> &kana, const QString &what, Voice &voice, QWidget *parent)
-    : TSimpleDrillFrm(KataTwin, kana, what, voice, parent)
+TSimpleKataModeFrm::TSimpleKataModeFrm(const QList<int> &kana, const QString &what, Voice &voice,
+                                       ProgressKeeper &progress, QWidget *parent)
+    : TSimpleDrillFrm(KataTwin, kana, what, voice, progress, parent)
 {
 }

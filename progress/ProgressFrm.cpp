@@ -40,7 +40,7 @@ TProgressFrm::TProgressFrm(ProgressKeeper &keeper, QWidget *parent)
     setObjectName(QStringLiteral("ProgressFrm"));
     setWindowTitle(tr("Progress"));
     setFont(UiFont::font());
-    buildLayout();
+    QWidget *content = buildLayout();
 
     // What goes wrong while the window itself opens, keeps, forgets or
     // imports progress, it says; the drills' troubles are the drills' to
@@ -65,8 +65,9 @@ TProgressFrm::TProgressFrm(ProgressKeeper &keeper, QWidget *parent)
     connect(&m_keeper, &ProgressKeeper::answerKept, refresh, [refresh] { refresh->start(); });
     showProgress();
 
-    setLaidOutSize(this, sizeHint());
-    centreOnScreen(this);
+    // A screen too small for all of it shows what it can, and the rest
+    // scrolls.
+    centreWholeOrScrolling(this, content);
     setWallPaperFromLook();
 }
 
@@ -83,7 +84,7 @@ QPushButton *TProgressFrm::addButton(const char *name, const QString &caption, c
     return button;
 }
 
-void TProgressFrm::buildLayout()
+QWidget *TProgressFrm::buildLayout()
 {
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(buildEmptyPage());
@@ -113,11 +114,14 @@ void TProgressFrm::buildLayout()
     for (QPushButton *button : {m_forget, m_export, m_import, close})
         commands->addWidget(button);
 
-    auto *column = new QVBoxLayout(this);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Content"));
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(Margin, Margin, Margin, Margin);
     column->setSpacing(Spacing);
     column->addWidget(m_pages, 1);
     column->addLayout(commands);
+    return content;
 }
 
 QWidget *TProgressFrm::buildEmptyPage()

@@ -78,7 +78,8 @@ protected:
     void lookChanged() override;
 
 private:
-    void buildLayout();
+    // The window's content, built.
+    QWidget *buildLayout();
     QWidget *buildEmptyPage();
     QWidget *buildProgressPage();
     QWidget *buildScript(DrillScript script);

@@ -66,7 +66,8 @@ void RecallCell::setProgress(const KanaProgress &facts, double recall, qint64 no
 {
     m_seen = !facts.memory.isNew();
     m_recall = m_seen ? recall : 0;
-    const QString romaji = romajiText(KanaRomaji, m_kana);
+    // Said as the drills say it: "wo", where the table writes "w(o)".
+    const QString romaji = romajiText(HiraRomaji, m_kana);
     setAccessibleName(m_seen ? tr("%1, %2 %").arg(romaji).arg(std::lround(m_recall * 100))
                              //: a kana never answered in the drills
                              : tr("%1, new").arg(romaji));

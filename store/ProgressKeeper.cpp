@@ -36,21 +36,8 @@ ProgressKeeper::~ProgressKeeper()
         m_store->close();
 }
 
-namespace {
-
-ProgressKeeper *installedKeeper = nullptr;
-
-} // namespace
-
-void ProgressKeeper::install(ProgressKeeper *keeper)
-{
-    installedKeeper = keeper;
-}
-
 ProgressKeeper &ProgressKeeper::instance()
 {
-    if (installedKeeper)
-        return *installedKeeper;
     static ProgressKeeper keeper(pluginLoader(pluginFolders()), defaultFile(),
                                  [] { return QDateTime::currentMSecsSinceEpoch(); });
     return keeper;

@@ -31,11 +31,9 @@ public:
     ~ProgressKeeper() override;
 
     // The program's keeper: the database in the application's data folder,
-    // the store loaded from the plugin beside the program.
+    // the store loaded from the plugin beside the program.  The shell hands
+    // it to the windows it opens.
     static ProgressKeeper &instance();
-    // Puts another keeper in instance()'s place, such as a test's own over
-    // a database of its own; nullptr puts the program's back.
-    static void install(ProgressKeeper *keeper);
     static QString defaultFile();
     static StoreLoader pluginLoader(const QStringList &folders);
     static QStringList pluginFolders();

@@ -3,18 +3,28 @@
 
 // Every window of the program, made the way its command makes it, for the
 // tests that go through all of them: the accessibility and the 200 % tests.
+// They link the made-up learner's history (torvelin_samplehistory), which
+// the Progress window shows.
 
+#include "SampleHistory.h"
+#include "UnkeptProgress.h"
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/SearchModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
+#include "progress/ProgressFrm.h"
+#include "sqlstore/SqlProgressStore.h"
+#include "store/ProgressKeeper.h"
 #include "tables/TabShowUnt.h"
 #include "writing/WritingFrm.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QMetaType>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 enum class Window {
@@ -28,8 +38,44 @@ enum class Window {
     KatakanaTable,
     DakuonTable,
     Writing,
+    // Over three weeks of a made-up learner's answers, and with nothing kept.
+    Progress,
+    ProgressNotKept,
 };
 Q_DECLARE_METATYPE(Window)
+
+// The progress of a made-up learner, three weeks of answers kept in a folder
+// of the test's own and looked at on a fixed evening: the Progress window's
+// grids and chart in colour, the same in every window and every run.  One
+// for the whole test, gone with the application.
+class SampleProgress : public QObject
+{
+public:
+    static ProgressKeeper &keeper()
+    {
+        static QPointer<SampleProgress> sample;
+        if (!sample)
+            sample = new SampleProgress(qApp);
+        return sample->m_keeper;
+    }
+
+private:
+    static constexpr qint64 evening() { return 1796148000000; } // 1 December 2026, 18:00 UTC
+
+    explicit SampleProgress(QObject *application)
+        : QObject(application)
+        , m_keeper([this] { return &m_store; }, m_folder.filePath(QStringLiteral("progress.sqlite")),
+                   [] { return evening(); })
+    {
+        if (!SampleHistory::keep({evening(), 21, 1500, 46}, m_keeper.file()))
+            qFatal("cannot keep the sample progress in %s", qPrintable(m_keeper.file()));
+        m_keeper.openIfKept();
+    }
+
+    QTemporaryDir m_folder;
+    SqlProgressStore m_store;
+    ProgressKeeper m_keeper;
+};
 
 // Every window that speaks says the kana with voice.
 inline QWidget *createWindow(Window window, Voice &voice = Voice::program())
@@ -40,9 +86,9 @@ inline QWidget *createWindow(Window window, Voice &voice = Voice::program())
     case Window::About:
         return new TAboutBox;
     case Window::HiraganaDrill:
-        return new TSimpleHiraModeFrm(voice);
+        return new TSimpleHiraModeFrm(voice, unkeptProgress());
     case Window::KatakanaDrill:
-        return new TSimpleKataModeFrm(voice);
+        return new TSimpleKataModeFrm(voice, unkeptProgress());
     case Window::ClassicMode:
         return new TClassicModeFrm(Clock::steady(), voice);
     case Window::Search:
@@ -55,6 +101,10 @@ inline QWidget *createWindow(Window window, Voice &voice = Voice::program())
         return TTabShow::forPicture(nullptr, u"Dakuon", loadNamedBitmap, voice);
     case Window::Writing:
         return new TWritingFrm(u'あ', voice);
+    case Window::Progress:
+        return new TProgressFrm(SampleProgress::keeper());
+    case Window::ProgressNotKept:
+        return new TProgressFrm(unkeptProgress());
     }
     return nullptr;
 }

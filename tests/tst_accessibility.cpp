@@ -250,6 +250,8 @@ void TestAccessibility::everyControlIsNamed_data()
     QTest::newRow("katakana table") << Window::KatakanaTable << "Katakana table" << QAccessible::Dialog;
     QTest::newRow("dakuon table") << Window::DakuonTable << "Dakuon table" << QAccessible::Dialog;
     QTest::newRow("Writing") << Window::Writing << "Write the Kana" << QAccessible::Dialog;
+    QTest::newRow("Progress") << Window::Progress << "Progress" << QAccessible::Dialog;
+    QTest::newRow("Progress, nothing kept") << Window::ProgressNotKept << "Progress" << QAccessible::Dialog;
 }
 
 void TestAccessibility::everyControlIsNamed()

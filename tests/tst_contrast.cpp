@@ -3,6 +3,7 @@
 // light and the dark look, qt6ct's schemes and each style, its pixels keep a
 // contrast of at least 4.5 : 1 to the face drawn behind them.
 #include "Qt6ctSchemes.h"
+#include "UnkeptProgress.h"
 #include "app/AboutUnt.h"
 #include "modes/DrillAnswerPad.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -13,6 +14,7 @@
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/Look.h"
+#include "ui/Voice.h"
 
 #include <QApplication>
 #include <QHash>
@@ -111,7 +113,7 @@ double drawnContrast(const Drawn &drawn)
 std::unique_ptr<QWidget> drill(bool hinted)
 {
     KanaRandom::seed(7);
-    auto drill = std::make_unique<TSimpleHiraModeFrm>();
+    auto drill = std::make_unique<TSimpleHiraModeFrm>(Voice::program(), unkeptProgress());
     drill->setAttribute(Qt::WA_DeleteOnClose, false);
     drill->show();
     drill->findChild<QPushButton *>(QStringLiteral("Reset"))->click();

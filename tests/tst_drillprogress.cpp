@@ -81,7 +81,6 @@ void TestDrillProgress::init()
     m_keeper = std::make_unique<ProgressKeeper>([this] { return m_store.get(); },
                                                 m_dir->filePath(QStringLiteral("progress.sqlite")),
                                                 [this] { return m_now; });
-    ProgressKeeper::install(m_keeper.get());
     m_kept.clear();
     connect(m_keeper.get(), &ProgressKeeper::answerKept, this, [this](const KeptAnswer &a) { m_kept.append(a); });
 }
@@ -89,7 +88,6 @@ void TestDrillProgress::init()
 void TestDrillProgress::cleanup()
 {
     delete m_window.data();
-    ProgressKeeper::install(nullptr);
     m_keeper.reset();
     m_store.reset();
 }
@@ -130,7 +128,7 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
     QFETCH(bool, hinted);
     QFETCH(DrillScript, kind);
     QVERIFY(m_keeper->keep());
-    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     if (how == QLatin1String("ear"))
         QTest::keyClick(m_window, Qt::Key_F6);
     QTest::keyClick(m_window, Qt::Key_F5);
@@ -157,7 +155,7 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
 void TestDrillProgress::anAnswerIsWrittenAfterThePaint()
 {
     QVERIFY(m_keeper->keep());
-    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     QTest::keyClick(m_window, Qt::Key_F5);
     PaintWatch watch(m_window->findChild<ImageControl *>(QStringLiteral("IraImg")));
     QList<bool> paintedFirst;
@@ -179,7 +177,7 @@ void TestDrillProgress::anAnswerIsWrittenAfterThePaint()
 // Ticking the review's box keeps the run on screen from its first answer.
 void TestDrillProgress::keepingFromTheReviewKeepsTheRunOnScreen()
 {
-    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     QTest::keyClick(m_window, Qt::Key_F5);
     for (int n = 0; n < 3; ++n)
         answer(n == 1 ? (state().TargetIdx() + 1) % KanaCount : state().TargetIdx());
@@ -212,7 +210,7 @@ void TestDrillProgress::dueFirstKeyShowsAndDraws()
     for (int kana : {0, 1, 3, 4})
         m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, 600});
     m_now += 60000;
-    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     const QString title = m_window->windowTitle();
     for (QCheckBox *box : m_window->findChildren<QCheckBox *>())
         box->setChecked(box->objectName() == QLatin1String("CB0"));
@@ -247,7 +245,7 @@ void TestDrillProgress::dueFirstKeyShowsAndDraws()
 void TestDrillProgress::drillOfChosenKanaDrawsOnlyThem()
 {
     const QList<int> chosen{2, 7, 45};
-    QVERIFY(openDrill(new TSimpleKataModeFrm(chosen, QStringLiteral("the ten weakest"), m_voice)));
+    QVERIFY(openDrill(new TSimpleKataModeFrm(chosen, QStringLiteral("the ten weakest"), m_voice, *m_keeper)));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Katakana: the ten weakest"));
     for (int i = 0; i < KanaCount; ++i)
         QCOMPARE(m_window->findChild<FlatButton *>(DrillAnswerPad::buttonName(i))->isEnabled(), chosen.contains(i));
@@ -281,7 +279,7 @@ void TestDrillProgress::drillOfChosenKanaDrawsOnlyThem()
 // window.
 void TestDrillProgress::reviewAsksForTheMissesAndForProgress()
 {
-    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice)));
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     QSignalSpy drills(m_window.data(), &TSimpleDrillFrm::drillRequested);
     QSignalSpy progress(m_window.data(), &TSimpleDrillFrm::progressRequested);
     QTest::keyClick(m_window, Qt::Key_F2);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeVoice.h"
+#include "UnkeptProgress.h"
 #include "kana/KanaSounds.h"
 #include "modes/DrillAnswerPad.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -154,9 +155,9 @@ public:
         : m_twin(twin)
     {
         if (twin == Twin::Hiragana)
-            m_window = new TSimpleHiraModeFrm(voice);
+            m_window = new TSimpleHiraModeFrm(voice, unkeptProgress());
         else
-            m_window = new TSimpleKataModeFrm(voice);
+            m_window = new TSimpleKataModeFrm(voice, unkeptProgress());
         if (show) {
             m_window->show();
             m_shown = QTest::qWaitForWindowExposed(m_window);

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void tablesShowTheirPictureSharp();
     void wallpaperTilesEvery300();
     void searchShowsTheDrawnPixels();
+    void progressDrawnAtFullDensity_data();
+    void progressDrawnAtFullDensity();
 };
 
 void TestHiDpi::initTestCase()
@@ -338,6 +340,37 @@ void TestHiDpi::searchShowsTheDrawnPixels()
         QVERIFY(picture);
         QCOMPARE(picture->imageSize(), QSize(60, 60));
     }
+}
+
+void TestHiDpi::progressDrawnAtFullDensity_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("hiragana grid") << "HiraganaGrid";
+    QTest::newRow("katakana grid") << "KatakanaGrid";
+    QTest::newRow("history chart") << "History";
+}
+
+// The Progress window draws its grids of kana and its chart itself, at the
+// display's density: sharper than the same drawing at half the pixels blown
+// up smoothly, and finer than one blown up by repeating pixels, which leaves
+// every 2 x 2 block one shade.
+void TestHiDpi::progressDrawnAtFullDensity()
+{
+    QFETCH(QString, control);
+    OpenedWindow opened(Window::Progress);
+    QVERIFY(opened.exposed());
+    QWidget *drawn = opened.get<QWidget>(qPrintable(control));
+    QVERIFY(drawn);
+    const QImage shot = drawn->grab().toImage();
+    QCOMPARE(shot.devicePixelRatio(), Density);
+    QCOMPARE(shot.size(), drawn->size() * 2);
+
+    const QImage half = shot.scaled(shot.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage smooth = half.scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(edgeEnergy(shot) * 2 > edgeEnergy(smooth) * 3,
+             qPrintable(QStringLiteral("%1 against %2").arg(edgeEnergy(shot)).arg(edgeEnergy(smooth))));
+    const int blocks = shot.width() * shot.height() / 4;
+    QVERIFY2(mixedBlocks(shot) * 20 > blocks, qPrintable(QStringLiteral("%1 of %2").arg(mixedBlocks(shot)).arg(blocks)));
 }
 
 QTEST_MAIN(TestHiDpi)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeVoice.h"
+#include "UnkeptProgress.h"
 #include "app/MainUnit.h"
 #include "kana/KanaSounds.h"
 #include "modes/DrillAnswerPad.h"
@@ -81,9 +82,9 @@ public:
     {
         const auto beep = [this] { ++m_beeps; };
         if (katakana)
-            m_window = new TSimpleKataModeFrm(voice, beep);
+            m_window = new TSimpleKataModeFrm(voice, unkeptProgress(), beep);
         else
-            m_window = new TSimpleHiraModeFrm(voice, beep);
+            m_window = new TSimpleHiraModeFrm(voice, unkeptProgress(), beep);
         m_shown = activate(m_window);
     }
     ~Drill() { delete m_window.data(); }

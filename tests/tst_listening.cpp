@@ -4,6 +4,7 @@
 // before it is answered; the voice must be asked for the right clip; the
 // counters and the review must tell what happened.
 #include "FakeVoice.h"
+#include "UnkeptProgress.h"
 #include "kana/KanaSounds.h"
 #include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
@@ -44,9 +45,9 @@ public:
         : m_twin(twin)
     {
         if (twin == Twin::Hiragana)
-            m_window = new TSimpleHiraModeFrm(voice);
+            m_window = new TSimpleHiraModeFrm(voice, unkeptProgress());
         else
-            m_window = new TSimpleKataModeFrm(voice);
+            m_window = new TSimpleKataModeFrm(voice, unkeptProgress());
         m_window->show();
         m_shown = QTest::qWaitForWindowExposed(m_window);
     }

@@ -53,6 +53,8 @@ const WindowCase Windows[] = {
     {"katakana table", Window::KatakanaTable},
     {"dakuon table", Window::DakuonTable},
     {"hiragana review", Window::HiraganaDrill, true},
+    {"Progress", Window::Progress},
+    {"Progress, nothing kept", Window::ProgressNotKept},
 };
 
 // A window as the test opens it, the drills with the same kana every time

@@ -6,6 +6,7 @@
 // busy machine; every text and every deadline is checked exactly, so nothing
 // may drift, overflow or wrap.
 
+#include "UnkeptProgress.h"
 #include "kana/GenLibsUnt.h"
 #include "modes/ClassicModeUnt.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -14,6 +15,7 @@
 #include "rules/KanaRandom.h"
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
+#include "ui/Voice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,9 +64,9 @@ struct Drill
     {
         state.setClock(clock);
         if (hiragana)
-            window = new TSimpleHiraModeFrm;
+            window = new TSimpleHiraModeFrm(Voice::program(), unkeptProgress());
         else
-            window = new TSimpleKataModeFrm;
+            window = new TSimpleKataModeFrm(Voice::program(), unkeptProgress());
         window->show();
     }
     ~Drill()

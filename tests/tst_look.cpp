@@ -2,6 +2,7 @@
 // The light and the dark look over every window: legible captions in both,
 // the switch while windows are open, and what the window system is told
 // about the windows (owners, sizes).
+#include "UnkeptProgress.h"
 #include "app/AboutUnt.h"
 #include "app/MainUnit.h"
 #include "modes/ClassicModeUnt.h"
@@ -19,6 +20,7 @@
 #include "ui/Look.h"
 #include "ui/ShadowLabel.h"
 #include "ui/TitleRoom.h"
+#include "ui/Voice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +74,13 @@ void useLook(Look::Kind kind)
 
 using Opener = std::function<QWidget *(TSimpleForm *main)>;
 
+// A drill over the main window, keeping nothing.
+template<class Drill>
+Drill *openDrill(TSimpleForm *main)
+{
+    return new Drill(Voice::program(), unkeptProgress(), {}, main);
+}
+
 // The review of a hiragana run with an entry in each of its sections, over its
 // drill; the same run every time, so that two of them look alike.
 QWidget *openReview(TSimpleForm *main)
@@ -79,7 +88,7 @@ QWidget *openReview(TSimpleForm *main)
     static ManualClock clock;
     SimpleHiraModeState().setClock(clock);
     KanaRandom::seed(7);
-    auto *drill = new TSimpleHiraModeFrm(main);
+    auto *drill = openDrill<TSimpleHiraModeFrm>(main);
     drill->show();
     const auto click = [drill](const QString &name) { drill->findChild<QAbstractButton *>(name)->click(); };
     const auto answer = [&](int kana) { click(DrillAnswerPad::buttonName(kana)); };
@@ -101,8 +110,8 @@ struct WindowCase
 
 const WindowCase Windows[] = {
     {"main", [](TSimpleForm *main) -> QWidget * { return main; }},
-    {"hiragana drill", [](TSimpleForm *main) -> QWidget * { return new TSimpleHiraModeFrm(main); }},
-    {"katakana drill", [](TSimpleForm *main) -> QWidget * { return new TSimpleKataModeFrm(main); }},
+    {"hiragana drill", openDrill<TSimpleHiraModeFrm>},
+    {"katakana drill", openDrill<TSimpleKataModeFrm>},
     {"Classic Mode", [](TSimpleForm *main) -> QWidget * { return new TClassicModeFrm(main); }},
     {"Search", [](TSimpleForm *main) -> QWidget * { return new TSearchModeFrm(main); }},
     {"hiragana table", [](TSimpleForm *main) -> QWidget * { return TTabShow::forPicture(main, u"HiraTab"); }},
@@ -359,7 +368,7 @@ void TestLook::switchesWhileOpen()
 void TestLook::hintKeepsItsMarkAcrossASwitch()
 {
     TSimpleForm main;
-    TSimpleHiraModeFrm drill(&main);
+    TSimpleHiraModeFrm drill(Voice::program(), unkeptProgress(), {}, &main);
     drill.setAttribute(Qt::WA_DeleteOnClose, false);
     drill.show();
     QVERIFY(QTest::qWaitForWindowExposed(&drill));
@@ -434,7 +443,7 @@ void TestLook::messageBoxesBelongToTheirWindow()
     TSimpleForm main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    auto *drill = new TSimpleKataModeFrm(&main);
+    auto *drill = openDrill<TSimpleKataModeFrm>(&main);
     drill->show();
     QVERIFY(QTest::qWaitForWindowExposed(drill));
 

@@ -180,7 +180,7 @@ void TestProgressWindow::emptyStateStoresNothing()
         for (int kana = 0; kana < KanaCount; ++kana) {
             RecallCell *cell = window.grid(script)->cell(kana);
             QCOMPARE(cell->figure(), QStringLiteral("new"));
-            QCOMPARE(cell->accessibleName(), romajiText(KanaRomaji, kana) + QStringLiteral(", new"));
+            QCOMPARE(cell->accessibleName(), romajiText(HiraRomaji, kana) + QStringLiteral(", new"));
             QVERIFY(!cell->accessibleDescription().isEmpty());
             names.insert(cell->accessibleName());
         }
@@ -236,7 +236,8 @@ void TestProgressWindow::cellsShowRecall()
 
     TProgressFrm window(*k);
     RecallCell *cell = window.grid(script)->cell(kana);
-    const QString romaji = romajiText(KanaRomaji, kana);
+    // Wo (44) is said "wo", as in the drills.
+    const QString romaji = romajiText(HiraRomaji, kana);
     if (answers.isEmpty()) {
         QVERIFY(!cell->isSeen());
         QCOMPARE(cell->figure(), QStringLiteral("new"));

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window opens wholly on the screen's available area, at the scale the
-// test runs under (ctest runs it at 1x, 1.5x and 2x of an 800 x 600 screen):
-// where it would leave the screen it moves in, and a drill's review stands
-// where it covers the least of its drill.
+// test runs under (ctest runs it at 1x, 1.5x and 2x of an 800 x 800 screen,
+// and on a screen of 1920 x 1200): where it would leave the screen it moves
+// in, a window whose content scrolls opens no larger than the screen and,
+// where the screen has room for all of it, shows no scroll bar; and a
+// drill's review stands where it covers the least of its drill.
 #include "ProgramWindows.h"
 
 #include "modes/DrillReviewFrm.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
+
+constexpr QSize LargeScreen{1920, 1200};
 
 // Wholly inside where the window fits; against the top or left edge on an
 // axis where it does not.
@@ -45,24 +51,41 @@ private Q_SLOTS:
 void TestScreenFit::everyWindowOnScreen_data()
 {
     QTest::addColumn<Window>("window");
-    QTest::newRow("main") << Window::Main;
-    QTest::newRow("About") << Window::About;
-    QTest::newRow("hiragana drill") << Window::HiraganaDrill;
-    QTest::newRow("katakana drill") << Window::KatakanaDrill;
-    QTest::newRow("Classic Mode") << Window::ClassicMode;
-    QTest::newRow("Search") << Window::Search;
-    QTest::newRow("hiragana table") << Window::HiraganaTable;
-    QTest::newRow("dakuon table") << Window::DakuonTable;
+    // The windows laid out to the pixel keep their size on any screen.
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("main") << Window::Main << false;
+    QTest::newRow("About") << Window::About << false;
+    QTest::newRow("hiragana drill") << Window::HiraganaDrill << false;
+    QTest::newRow("katakana drill") << Window::KatakanaDrill << false;
+    QTest::newRow("Classic Mode") << Window::ClassicMode << false;
+    QTest::newRow("Search") << Window::Search << false;
+    QTest::newRow("hiragana table") << Window::HiraganaTable << false;
+    QTest::newRow("dakuon table") << Window::DakuonTable << false;
+    QTest::newRow("Progress") << Window::Progress << true;
+    QTest::newRow("Progress, nothing kept") << Window::ProgressNotKept << true;
 }
 
 void TestScreenFit::everyWindowOnScreen()
 {
     QFETCH(Window, window);
+    QFETCH(bool, scrolls);
     const OpenedWindow opened(window);
     QVERIFY(opened.exposed());
     const QRect room = opened.widget()->screen()->availableGeometry();
     const QRect frame = opened.widget()->frameGeometry();
-    QVERIFY2(onScreen(frame, room), qPrintable(described(frame) + QStringLiteral(" on ") + described(room)));
+    const QString where = described(frame) + QStringLiteral(" on ") + described(room);
+    QVERIFY2(onScreen(frame, room), qPrintable(where));
+    if (!scrolls)
+        return;
+    QVERIFY2(room.contains(frame), qPrintable(where));
+    // The largest such window (Progress, 842 x 593 in English) has room on
+    // the large screen.
+    if (room.width() >= LargeScreen.width() && room.height() >= LargeScreen.height()) {
+        auto *scroll = opened.get<QScrollArea>("Scroll");
+        QVERIFY(scroll);
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible(),
+                 qPrintable(where));
+    }
 }
 
 void TestScreenFit::reviewBesideItsDrill_data()

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,14 +30,15 @@ QMargins frameMargins(const QWidget *window)
 
 namespace {
 
-// Runs a correction once, at a window's first paint: only then is the frame
-// the window manager drew known, and before the window was shown it was a
-// guess.
-class OnFirstPaint : public QObject
+// Runs a correction once, at a window's first event of a kind: at its
+// first paint only is the frame the window manager drew known, and before
+// the window was shown it was a guess.
+class OnFirst : public QObject
 {
 public:
-    OnFirstPaint(QWidget *window, std::function<void(QWidget *)> correct)
+    OnFirst(QEvent::Type type, QWidget *window, std::function<void(QWidget *)> correct)
         : QObject(window)
+        , m_type(type)
         , m_correct(std::move(correct))
     {
         window->installEventFilter(this);
@@ -44,7 +47,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == m_type) {
             auto *window = static_cast<QWidget *>(watched);
             window->removeEventFilter(this);
             m_correct(window);
@@ -54,6 +57,7 @@ protected:
     }
 
 private:
+    QEvent::Type m_type;
     std::function<void(QWidget *)> m_correct;
 };
 
@@ -125,7 +129,7 @@ namespace {
 // is centred again when its own differs from the one guessed.
 void recentreOnOwnFrame(QWidget *window, QMargins guessed)
 {
-    new OnFirstPaint(window, [guessed](QWidget *shown) {
+    new OnFirst(QEvent::Paint, window, [guessed](QWidget *shown) {
         const QMargins own = frameMargins(shown);
         if (!own.isNull() && own != guessed)
             centreOnScreen(shown);
@@ -136,7 +140,7 @@ void recentreOnOwnFrame(QWidget *window, QMargins guessed)
 // edge: it is moved in once more.
 void keepWholeOnOwnFrame(QWidget *window)
 {
-    new OnFirstPaint(window, [](QWidget *shown) {
+    new OnFirst(QEvent::Paint, window, [](QWidget *shown) {
         const QRect frame = shown->frameGeometry();
         const QRect kept = keptInside(frame, availableAround(shown, frame.topLeft()));
         if (kept != frame)
@@ -162,6 +166,55 @@ void placeBesideOwner(QWidget *window, const QWidget *owner, int gap)
     window->move(beside.topLeft());
     if (!window->isVisible())
         keepWholeOnOwnFrame(window);
+}
+
+namespace {
+
+// The content's whole size, with the height its wrapped captions take at
+// that width, kept as its least; the window at that size, or as large as
+// its screen's available area, less the frame it will most likely get,
+// allows.  True when the window's size changed.
+bool fitWholeOrScrolling(QWidget *window, QWidget *content)
+{
+    QSize whole = content->sizeHint();
+    whole.setHeight(std::max(whole.height(), content->heightForWidth(whole.width())));
+    content->setMinimumSize(whole);
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize fitted = screen ? whole.boundedTo(screen->availableGeometry().size().shrunkBy(expectedFrame(window)))
+                                : whole;
+    if (fitted == window->size())
+        return false;
+    setLaidOutSize(window, fitted);
+    return true;
+}
+
+} // namespace
+
+QScrollArea *centreWholeOrScrolling(QWidget *window, QWidget *content)
+{
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    // The window's wallpaper shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    fitWholeOrScrolling(window, content);
+    centreOnScreen(window);
+    // The captions' room is known for sure only once every layout under the
+    // window has run, and the frame the window gets most likely once it is
+    // made: just before it first shows.
+    new OnFirst(QEvent::Show, window, [content](QWidget *shown) {
+        if (fitWholeOrScrolling(shown, content))
+            centreOnScreen(shown);
+    });
+    return scroll;
 }
 
 void centreOnScreen(QWidget *window)

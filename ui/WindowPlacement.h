@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 // Where and how large the windows open, whatever frame the running desktop
@@ -60,3 +61,10 @@ QRect besideOwner(QSize outer, QRect owner, QRect available, int gap);
 // because Qt's own centring is off by the frame it guesses, with a window
 // manager and without one.
 void centreOnScreen(QWidget *window);
+
+// For a window laid out by Qt's layouts that some screens are too small
+// for: its content goes in a scroll area filling the window, which shows
+// nothing of itself where the screen has room for all of it.  The window
+// opens centred on its screen at the content's whole size, or as large as
+// the screen allows with the rest scrolling into view (to the focus too).
+QScrollArea *centreWholeOrScrolling(QWidget *window, QWidget *content);

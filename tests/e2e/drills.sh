@@ -4,7 +4,8 @@
 # main window, Start, take the hint (the katakana drill first says "si"),
 # answer with the button the hint turned red, and watch the picture, the
 # clock and the counters change on screen.  Then a wrong answer to the next
-# kana, and the review its key opens shows that kana missed; Exit closes the
+# kana, and the review its key opens shows that kana missed; F9 opens the
+# Progress window over the drill, and its Close closes it; Exit closes the
 # review with the drill.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib-review.sh"
@@ -139,6 +140,17 @@ drill() {
     review=$(e2e_wait_window "^$review_title\$")
     e2e_expect_transient "$review" "$id"
     review_expect_miss "$review" "$twin-9-review" "$script" "$missed"
+
+    e2e_log "$twin: F9, from the review, opens the Progress window over the drill"
+    e2e_key F9
+    local progress px py pw ph
+    progress=$(e2e_wait_window '^Progress$')
+    e2e_expect_transient "$progress" "$id"
+    e2e_log "$twin: the Progress window's Close closes it"
+    read -r px py pw ph <<<"$(e2e_geometry "$progress")"
+    # Close stands at the right end of the window's bottom line.
+    e2e_click $((px + pw - 52)) $((py + ph - 23))
+    e2e_wait_gone '^Progress$'
 
     e2e_log "$twin: Exit, which closes the review too"
     click_at $EXIT_X $EXIT_Y

@@ -17,7 +17,8 @@
 // three weeks of a made-up learner's answers (tools/samplehistory), kept in
 // a data folder of the tool's own that it deletes at the end.  The pictures hold the client area in device pixels, so
 // QT_SCALE_FACTOR=2 gives the 200 % look.  Any platform plugin will do;
-// QT_QPA_PLATFORM=offscreen needs no display.
+// QT_QPA_PLATFORM=offscreen needs no display, and gets a screen of
+// 2560 x 1600 pixels.
 // The windows speak the desktop's language, as the program's do:
 // LANGUAGE=de gives the German ones.
 //
@@ -74,6 +75,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTextStream>
 #include <QTimer>
@@ -286,6 +288,17 @@ int main(int argc, char *argv[])
     // to the learner's.
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    // The offscreen platform's screen, with room for every window whole at
+    // 200 %: the Progress window opens no larger than its screen.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = dataHome.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)
+            && file.write(R"({"screens": [{"name": "shots", "x": 0, "y": 0, "width": 2560, "height": 1600}]})") > 0) {
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+        }
+    }
 #endif
     QApplication app(argc, argv);
 #if __has_include("progress/ProgressFrm.h")
