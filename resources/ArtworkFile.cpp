@@ -17,8 +17,33 @@ asm(".section .lrodata.torvelin_artwork, \"a\"\n"
     ".balign 65536\n"
     ".previous\n");
 
+namespace {
+
+// Registered once, and unregistered as the program ends, while Qt's list of
+// resources still stands (it was made before, by the compiled-in start-up
+// set): what Qt made to read the file is freed with it, as it is for the
+// resources compiled in.
+struct Registration
+{
+    Registration()
+        : registered(QResource::registerResource(torvelinArtworkFile))
+    {
+    }
+    ~Registration()
+    {
+        if (registered)
+            QResource::unregisterResource(torvelinArtworkFile);
+    }
+    Registration(const Registration &) = delete;
+    Registration &operator=(const Registration &) = delete;
+
+    const bool registered;
+};
+
+} // namespace
+
 bool openArtworkFile()
 {
-    static const bool opened = QResource::registerResource(torvelinArtworkFile);
-    return opened;
+    static const Registration registration;
+    return registration.registered;
 }
