@@ -17,6 +17,11 @@ namespace {
 
 constexpr QSize CellSize{44, 40};
 constexpr int GlyphSize = 22;
+constexpr int GlyphTop = 3;
+// The figure keeps clear of the card's edges by as much on either side.
+constexpr int FigureMargin = 3;
+// The smallest the figure's letters are made to fit the card.
+constexpr int SmallestFigure = 8;
 constexpr int Inset = 1;
 constexpr double Corner = 3;
 // Dark letters on every fill: the fills are all light, so they read at
@@ -108,6 +113,26 @@ QString RecallCell::figure() const
     return m_seen ? QStringLiteral("%1 %").arg(std::lround(m_recall * 100)) : tr("new");
 }
 
+QRect RecallCell::figureRect() const
+{
+    const int top = GlyphTop + GlyphSize - 1;
+    return QRect(FigureMargin, top, width() - 2 * FigureMargin, height() - top - 2);
+}
+
+QFont RecallCell::figureFont() const
+{
+    QFont shrunk = font();
+    const QString text = figure();
+    const int room = figureRect().width();
+    const auto fits = [&] { return QFontMetrics(shrunk).horizontalAdvance(text) <= room; };
+    // Lighter letters first, then smaller ones.
+    if (!fits())
+        shrunk.setBold(false);
+    for (int size = shrunk.pixelSize(); size > SmallestFigure && !fits();)
+        shrunk.setPixelSize(--size);
+    return shrunk;
+}
+
 QColor RecallCell::recallColour(double recall)
 {
     // Red at 0, amber at a half, green at 1: pale enough for dark letters.
@@ -142,14 +167,13 @@ void RecallCell::paintEvent(QPaintEvent *)
     const QImage glyph = KanaPictureSet::of(m_script == DrillScript::Katakana ? KanaPictureSet::Script::Katakana
                                                                               : KanaPictureSet::Script::Hiragana)
                              .picture(m_kana);
-    const QRect glyphRect((width() - GlyphSize) / 2, 3, GlyphSize, GlyphSize);
+    const QRect glyphRect((width() - GlyphSize) / 2, GlyphTop, GlyphSize, GlyphSize);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(glyphRect, glyph);
 
     painter.setPen(Ink);
-    painter.setFont(font());
-    const QRect below(0, glyphRect.bottom(), width(), height() - glyphRect.bottom() - 2);
-    painter.drawText(below, Qt::AlignCenter, figure());
+    painter.setFont(figureFont());
+    painter.drawText(figureRect(), Qt::AlignCenter, figure());
 
     // The focus mark only once the keyboard moved the focus, as the style
     // draws it on every other control.

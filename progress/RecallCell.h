@@ -31,6 +31,11 @@ public:
     double recall() const { return m_recall; }
     // What the card says: "87 %", or "new".
     QString figure() const;
+    // Where the figure is written, below the kana, and in what font: the
+    // cell's own, or a smaller one where a language's "new" is wider than
+    // the card (French "nouveau").
+    QRect figureRect() const;
+    QFont figureFont() const;
     // The card's fill.
     QColor fill() const;
     // All that is known of the kana, as its tooltip and the window's
