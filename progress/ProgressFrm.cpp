@@ -289,8 +289,10 @@ QString TProgressFrm::scriptSummary(DrillScript script) const
     const int due = int(dueKana(script).size());
     const int seen = ProgressFigures::seenCount(facts);
     // Two lines in every language, so that the two grids stay level.
-    //: %1 kana are due now; %2 of the 46 kana were answered at least once
-    const QString counts = tr("%1 due now, %2 of 46 seen").arg(due).arg(seen);
+    //: %n kana are due now
+    const QString counts = tr("%n due now", "", due) + QStringLiteral(", ")
+                           //: %n of the 46 kana were answered at least once
+                           + tr("%n of 46 seen", "", seen);
     return (script == DrillScript::Hiragana ? tr("Hiragana") : tr("Katakana")) + QLatin1Char('\n') + counts;
 }
 
