@@ -285,7 +285,7 @@ void TestTranslations::countsTakeTheirPluralForms_data()
     row("it, one right", "it", "TDrillReviewFrm", "%n right", 1, "1 giusta");
     row("it, seen", "it", "TProgressFrm", "%n of 46 seen", 12, "12 su 46 visti");
     row("it, one stroke", "it", "TWritingFrm", "Done: %1 of %n strokes right the first time.", 1,
-        "Fatto: %1 tratto su 1 giusto al primo colpo.");
+        "Fatto: %1 su 1 tratto giusto al primo colpo.");
     row("pt_BR, one wrong", "pt_BR", "TDrillReviewFrm", "%n wrong", 1, "1 erro");
     row("pt_BR, answers", "pt_BR", "TDrillReviewFrm", "%n answers", 5, "5 respostas");
     row("pt_BR, due", "pt_BR", "TProgressFrm", "%n due now", 1, "1 pendente");

@@ -1107,8 +1107,8 @@ Choisissez «&#xa0;Garder ma progression sur cet ordinateur&#xa0;», et chaque r
         <source>Done: %1 of %n strokes right the first time.</source>
         <extracomment>%1 strokes of %n were right at the first try</extracomment>
         <translation>
-            <numerusform>Terminé&#xa0;: %1 trait sur %n juste du premier coup.</numerusform>
-            <numerusform>Terminé&#xa0;: %1 traits sur %n justes du premier coup.</numerusform>
+            <numerusform>Terminé&#xa0;: %1 sur %n trait juste du premier coup.</numerusform>
+            <numerusform>Terminé&#xa0;: %1 sur %n traits justes du premier coup.</numerusform>
         </translation>
     </message>
 </context>

@@ -1107,8 +1107,8 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
         <source>Done: %1 of %n strokes right the first time.</source>
         <extracomment>%1 strokes of %n were right at the first try</extracomment>
         <translation>
-            <numerusform>Fatto: %1 tratto su %n giusto al primo colpo.</numerusform>
-            <numerusform>Fatto: %1 tratti su %n giusti al primo colpo.</numerusform>
+            <numerusform>Fatto: %1 su %n tratto giusto al primo colpo.</numerusform>
+            <numerusform>Fatto: %1 su %n tratti giusti al primo colpo.</numerusform>
         </translation>
     </message>
 </context>
