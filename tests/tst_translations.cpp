@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -153,6 +154,8 @@ private Q_SLOTS:
     void runSummaryCountsEachPart();
     void glossaryIsFollowed_data();
     void glossaryIsFollowed();
+    void qtSpeaksTheLanguageToo_data();
+    void qtSpeaksTheLanguageToo();
     void choosesTheDesktopsLanguage_data();
     void choosesTheDesktopsLanguage();
     void speaksAndFallsBackToEnglish();
@@ -380,6 +383,27 @@ void TestTranslations::glossaryIsFollowed()
             wrong.append(QStringLiteral("\"%1\" is in no source text").arg(term.english));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void TestTranslations::qtSpeaksTheLanguageToo_data()
+{
+    translationsKeepTheirMarkers_data();
+}
+
+// Qt's translations (Debian's qt6-translations-l10n) are where Qt looks for
+// them, for every shipped language, and are loaded with the program's own:
+// the file dialog's words follow the language.
+void TestTranslations::qtSpeaksTheLanguageToo()
+{
+    QFETCH(QString, language);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFileInfo::exists(QStringLiteral("%1/qtbase_%2.qm").arg(folder, language)),
+             qPrintable(QStringLiteral("no qtbase_%1.qm in %2: install qt6-translations-l10n").arg(language, folder)));
+    QVERIFY(Translations::speak(language));
+    for (const char *text : {"Look in:", "Files of type:"})
+        QVERIFY2(QCoreApplication::translate("QFileDialog", text) != QLatin1StringView(text), text);
+    Translations::speak({});
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 void TestTranslations::choosesTheDesktopsLanguage_data()
