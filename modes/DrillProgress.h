@@ -17,6 +17,12 @@ class QWidget;
 // and shows that choice in the window's title.  Answers by ear are kept as
 // their own kind (DrillScript::ByEar), whichever drill heard them.
 //
+// Each showing of a kana is one review of its memory, graded by its first
+// answer: a wrong click is Again, a right one after a hint Hard.  The clicks
+// after it (a showing lasts until it is answered right) are kept as
+// answers, but not graded: a learner who clicks three wrong captions before
+// the right one has forgotten the kana once, not three times.
+//
 // An answer is written after the window has painted what the answer
 // changed (the next kana, the Wrong counter): the learner never waits on
 // the disk.  The write is queued behind the paint the answer asked for,
@@ -39,7 +45,8 @@ public:
 
     // Start: the answers held for the previous run are not this one's.
     void runStarted();
-    // Before each draw: the weights of "due first", or none when it is off.
+    // Before each draw, which begins a new showing: the weights of "due
+    // first", or none when it is off.
     void beforeDraw();
     // The drill has just counted an answer: the record's last one is kept.
     void answered();
@@ -70,4 +77,5 @@ private:
     QString m_title;
     QList<KeptAnswer> m_pending;
     bool m_posted = false;
+    bool m_showingGraded = false; // the kana on display has had its graded answer
 };
