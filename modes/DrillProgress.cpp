@@ -82,7 +82,6 @@ void DrillProgress::beforeDraw()
     // By ear, the kana least likely recognised when heard come first.
     const DrillScript kind = m_state.record().isByEar() ? DrillScript::ByEar : m_script;
     m_state.setDueWeights(m_keeper.dueFirst() ? std::optional(m_keeper.dueWeights(kind)) : std::nullopt);
-    m_showingGraded = false;
 }
 
 void DrillProgress::answered()
@@ -90,7 +89,7 @@ void DrillProgress::answered()
     const DrillRecord::Answer &a = m_state.record().answers().constLast();
     const qint64 at = m_keeper.now();
     m_pending.append({at, a.byEar ? DrillScript::ByEar : m_script, a.kana, a.given, a.right, a.hinted,
-                      !std::exchange(m_showingGraded, true), int(a.time.count())});
+                      a.first, int(a.time.count())});
     if (!m_posted) {
         m_posted = true;
         // Behind the window's update request, which Qt posts at low

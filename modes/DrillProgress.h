@@ -45,8 +45,7 @@ public:
 
     // Start: the answers held for the previous run are not this one's.
     void runStarted();
-    // Before each draw, which begins a new showing: the weights of "due
-    // first", or none when it is off.
+    // Before each draw: the weights of "due first", or none when it is off.
     void beforeDraw();
     // The drill has just counted an answer: the record's last one is kept.
     void answered();
@@ -77,5 +76,4 @@ private:
     QString m_title;
     QList<KeptAnswer> m_pending;
     bool m_posted = false;
-    bool m_showingGraded = false; // the kana on display has had its graded answer
 };

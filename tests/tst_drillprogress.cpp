@@ -203,8 +203,8 @@ void TestDrillProgress::oneReviewPerShowing()
         clicks += 1 + (missed ? wrongs : 0);
         showings.append({m_now, shown, missed && (wrongs > 0 || hint)});
         QTRY_COMPARE(m_kept.size(), clicks);
+        QCOMPARE(state().WrongCount(), missed ? wrongs : 0);
     }
-    QCOMPARE(state().WrongCount(), 3 * wrongs);
     QCOMPARE(m_keeper->answerCount(), clicks);
 
     // The kept answers of a showing: the first graded, the rest not.
