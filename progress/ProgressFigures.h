@@ -21,9 +21,8 @@ int seenCount(const QList<KanaProgress> &facts);
 // often wrong first among equals; in gojuon order.
 QList<int> weakest(const QList<KanaProgress> &facts, qint64 nowMs, int count = WeakestCount);
 
-// Days are the learner's (LearnerDays), as the store counts them.
-
-// Days practised in a row up to today.  A streak that ran to yesterday
+// Days practised in a row up to today, on the learner's days (LearnerDays)
+// as the store counts them.  A streak that ran to yesterday
 // still stands while today is not over.
 int streak(const QList<DayTally> &days, qint64 today);
 

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void cellsShowRecall_data();
     void cellsShowRecall();
     void cellTellsAllThatIsKnown();
+    void dueNowAndNextDueAgree_data();
+    void dueNowAndNextDueAgree();
     void arrowsMoveOverTheGrid_data();
     void arrowsMoveOverTheGrid();
     void historyDrawsEachDay();
@@ -285,6 +287,38 @@ void TestProgressWindow::cellTellsAllThatIsKnown()
     QTest::mouseMove(other);
     QTRY_VERIFY(details->text().contains(other->toolTip()));
     QVERIFY(other->toolTip().contains(QStringLiteral("Not answered yet.")));
+}
+
+// The count of kana due over a grid and a cell's "Next due" follow one
+// rule: a kana first missed at 10:00 is due from 4:00 the next morning,
+// not while its recall has fallen below 90 % a few hours later.
+void TestProgressWindow::dueNowAndNextDueAgree_data()
+{
+    QTest::addColumn<int>("daysLater");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("nextDue");
+
+    QTest::newRow("five and a half hours later") << 0 << QTime(15, 30) << "Next due: tomorrow";
+    QTest::newRow("3:59 the next night") << 1 << QTime(3, 59) << "Next due: tomorrow";
+    QTest::newRow("4:00 the next morning") << 1 << QTime(4, 0) << "Next due: now";
+}
+
+void TestProgressWindow::dueNowAndNextDueAgree()
+{
+    QFETCH(int, daysLater);
+    QFETCH(QTime, now);
+    QFETCH(QString, nextDue);
+    const QDate day(2026, 2, 10);
+    auto k = keeper();
+    keepAll(*k, {answerOf(DrillScript::Hiragana, 2, false, QDateTime(day, QTime(10, 0)).toMSecsSinceEpoch())});
+    m_now = QDateTime(day.addDays(daysLater), now).toMSecsSinceEpoch();
+    TProgressFrm window(*k);
+    const QString tip = window.grid(DrillScript::Hiragana)->cell(2)->toolTip();
+    QVERIFY2(tip.contains(nextDue), qPrintable(tip));
+    const bool due = nextDue.endsWith(QLatin1String("now"));
+    const QString summary = window.findChild<QLabel *>(QStringLiteral("HiraganaSummary"))->text();
+    QVERIFY2(summary.contains(due ? QStringLiteral("1 due now") : QStringLiteral("0 due now")), qPrintable(summary));
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("DrillDueHiragana"))->isEnabled(), due);
 }
 
 void TestProgressWindow::arrowsMoveOverTheGrid_data()
