@@ -227,13 +227,15 @@ StoreStatus SqlProgressStore::record(const KeptAnswer &answer)
         s.insertAnswer.bindValue(i, values[i]);
     if (!s.insertAnswer.exec())
         return fail(s.insertAnswer);
-    s.writeMemory.bindValue(0, int(answer.script));
-    s.writeMemory.bindValue(1, answer.kana);
-    s.writeMemory.bindValue(2, memory.stability);
-    s.writeMemory.bindValue(3, memory.difficulty);
-    s.writeMemory.bindValue(4, memory.lastAnswerMs);
-    if (!s.writeMemory.exec())
-        return fail(s.writeMemory);
+    if (answer.graded) {
+        s.writeMemory.bindValue(0, int(answer.script));
+        s.writeMemory.bindValue(1, answer.kana);
+        s.writeMemory.bindValue(2, memory.stability);
+        s.writeMemory.bindValue(3, memory.difficulty);
+        s.writeMemory.bindValue(4, memory.lastAnswerMs);
+        if (!s.writeMemory.exec())
+            return fail(s.writeMemory);
+    }
     if (!s.commit.exec())
         return fail(s.commit);
     return {};

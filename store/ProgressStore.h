@@ -23,6 +23,7 @@ struct KeptAnswer
     QString given;
     bool right = false;
     bool hinted = false;
+    bool graded = true; // false for a later answer to the same showing: kept, but not a review of the kana's memory
     int responseMs = 0; // on the drill's clock
 
     friend bool operator==(const KeptAnswer &, const KeptAnswer &) = default;
@@ -66,7 +67,7 @@ struct KanaProgress
 // Answers on one day of the learner's calendar.
 struct DayTally
 {
-    qint64 day = 0; // days since the epoch, in local time
+    qint64 day = 0; // the learner's day (LearnerDays), by its date: days since 1 January 1970
     int answers = 0;
     int right = 0;
 };
@@ -93,9 +94,11 @@ public:
 
     virtual std::array<MemoryState, 46> memories(DrillScript script) const = 0;
     virtual QList<KanaProgress> facts(DrillScript script) const = 0;
-    // Answers per local day from `fromDay` on (days since the epoch), the
-    // local time's offset from UTC given; days with no answer are left out.
-    virtual QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const = 0;
+    // Answers per day of the days that begin at `dayStartsMs` (the last
+    // moment ends the last day), the first of them `firstDay`: the caller's
+    // calendar draws the days, the store only counts.  Days with no answer
+    // are left out.
+    virtual QList<DayTally> days(qint64 firstDay, const QList<qint64> &dayStartsMs) const = 0;
     virtual int answerCount() const = 0;
 
     virtual QString setting(const QString &name) const = 0;
