@@ -54,7 +54,8 @@ DrillQuestionPanel::DrillQuestionPanel(const DrillTwin &twin, Voice &voice, TFor
              DrillAnswerPad::typingNote(),
              QCoreApplication::translate("TSimpleDrillFrm", "%1 or the context menu: listen and answer, by ear")
                      .arg(DrillKeyboard::byEarKeyName())});
-    addWriteIt(window, m_picture, [this](QPoint) { return m_shown; });
+    // The whole panel, the picture in it included, has the one menu.
+    addWriteIt(window, this, [this](QPoint) { return m_shown; });
 }
 
 void DrillQuestionPanel::ask(int i, const QString &name)

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,8 +37,9 @@ ListeningDrill::ListeningDrill(const Controls &controls, DrillState &state, Kana
     m_switch->setShortcut(DrillKeyboard::ByEarKey);
     m_switch->setShortcutContext(Qt::WidgetShortcut);
     connect(m_switch, &QAction::triggered, this, &ListeningDrill::toggle);
-    for (QWidget *speaking : {static_cast<QWidget *>(controls.panel), static_cast<QWidget *>(controls.picture)})
-        addMenu(speaking);
+    // On the panel's menu, which a right-click on the picture or the sign
+    // in it reaches too.
+    addMenu(controls.panel);
 
     m_showTimer = new QTimer(this);
     m_showTimer->setObjectName(QStringLiteral("ShowTimer"));
@@ -142,12 +142,9 @@ void ListeningDrill::sayAgain()
 
 void ListeningDrill::addMenu(QWidget *on)
 {
-    on->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(on, &QWidget::customContextMenuRequested, this, [this, on](QPoint pos) {
-        QMenu menu(on);
-        menu.addAction(m_switch);
-        menu.exec(on->mapToGlobal(pos));
-    });
+    on->addAction(m_switch);
+    if (on->contextMenuPolicy() == Qt::DefaultContextMenu)
+        on->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 HearingSign *ListeningDrill::sign()
@@ -163,7 +160,6 @@ HearingSign *ListeningDrill::sign()
                           "%2 or the context menu: back to reading")
                                .arg(DrillKeyboard::listenKeyName(), DrillKeyboard::byEarKeyName()));
     connect(m_sign, &HearingSign::clicked, this, &ListeningDrill::sayAgain);
-    addMenu(m_sign);
     return m_sign;
 }
 

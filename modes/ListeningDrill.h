@@ -74,7 +74,7 @@ Q_SIGNALS:
 
 private:
     void sayAgain();
-    // Gives the widget the context menu with the mode's switch.
+    // Puts the mode's switch on the widget's context menu.
     void addMenu(QWidget *on);
     HearingSign *sign();
     // Puts the sign, the picture and the panel's name as the mode and the

@@ -8,6 +8,7 @@
 #include "modes/DrillScoreBoard.h"
 #include "modes/ListeningDrill.h"
 #include "rules/DrillState.h"
+#include "store/ProgressKeeper.h"
 #include "ui/Bevel.h"
 #include "ui/ColouredCaptionButton.h"
 #include "ui/FlatButton.h"
@@ -19,6 +20,7 @@
 #include "ui/UiFont.h"
 #include "ui/Voice.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +59,7 @@ constexpr PushSpec HintButton{"TakeHint", QT_TRANSLATE_NOOP("TSimpleDrillFrm", "
                               {8, 335, 153, 19}};
 
 constexpr int TempoInterval = 1000; // ms
+constexpr int DueFirstMarkGap = 4;
 
 QString text(const char *s)
 {
@@ -103,8 +106,12 @@ TSimpleDrillFrm::TSimpleDrillFrm(const DrillTwin &twin, DrillState *state, const
     buildRightColumn();
     if (!state)
         m_pad->keepOnly(m_only);
+    buildDueFirstMark();
     m_listening = new ListeningDrill({m_panel, m_picture, m_takeHint}, m_state, twin.script, m_voice, this);
     connect(m_listening, &ListeningDrill::nextWanted, this, &TSimpleDrillFrm::NextKana);
+    // Made before the shell's connection, which opens the Writing window:
+    // the hint is counted before the answer shows.
+    connect(this, &TFormWallPapered::writeRequested, this, &TSimpleDrillFrm::hintByWriting);
     buildTabOrder();
 
     m_tempo = new QTimer(this);
@@ -191,6 +198,31 @@ void TSimpleDrillFrm::buildRightColumn()
     m_pad = new DrillAnswerPad(this, *m_twin.answers, m_twin.rowBoxTop);
     connect(m_pad, &DrillAnswerPad::clicked, this, &TSimpleDrillFrm::ButtonClick);
     connect(m_pad, &DrillAnswerPad::rowToggled, this, &TSimpleDrillFrm::CBClick);
+}
+
+void TSimpleDrillFrm::buildDueFirstMark()
+{
+    // The title says it too, but a desktop may cut a title short: the mark
+    // stands in the n row, right of its one button, where the pad has room.
+    // Shown only while due first is on, so the window is as it always was
+    // otherwise.
+    //: Shown on a drill while the kana due are drawn first; the same words
+    //: as the Progress window's "Due first" box.  Room for about 16 letters.
+    m_dueFirstMark = new QLabel(tr("Due first"), this);
+    m_dueFirstMark->setObjectName(QStringLiteral("DueFirstMark"));
+    m_dueFirstMark->setAccessibleName(m_dueFirstMark->text());
+    m_dueFirstMark->setToolTip(DrillProgress::dueFirstOnText());
+    m_dueFirstMark->setAlignment(Qt::AlignCenter);
+    m_dueFirstMark->setWordWrap(true);
+    m_dueFirstMark->setFont(UiFont::bold());
+    addCaption(m_dueFirstMark);
+    const QRect n = m_pad->button(KanaCount - 1)->geometry();
+    const QRect box = m_pad->rowBoxes().back()->geometry();
+    m_dueFirstMark->setGeometry(QRect(QPoint(n.right() + DueFirstMarkGap, n.top()),
+                                      QPoint(box.left() - DueFirstMarkGap, n.bottom())));
+    const auto show = [this](bool on) { m_dueFirstMark->setVisible(on); };
+    show(m_progress->keeper().dueFirst());
+    connect(&m_progress->keeper(), &ProgressKeeper::dueFirstChanged, m_dueFirstMark, show);
 }
 
 void TSimpleDrillFrm::buildTabOrder()
@@ -341,6 +373,16 @@ void TSimpleDrillFrm::hintByListening()
     // drawn the next one before the learner can ask again.  By ear it is
     // the question itself.
     if (m_listening->hearingIsHint() && m_state.takeHint())
+        m_board->showHint(m_state.HintCount());
+}
+
+void TSimpleDrillFrm::hintByWriting(QChar kana)
+{
+    // The Writing window shows the romaji, in either script, from the
+    // picture or from the review alike.
+    const int asked = m_state.TargetIdx();
+    const bool isAsked = kana == catalogueKana(asked, false) || kana == catalogueKana(asked, true);
+    if (isAsked && m_state.hasQuestion() && m_listening->takesAnswers() && m_state.takeHint())
         m_board->showHint(m_state.HintCount());
 }
 

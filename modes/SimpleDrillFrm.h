@@ -40,7 +40,8 @@ class Voice;
 // and a typed answer is a click on its button.  The hint and Start have keys
 // of their own, and so has the run's review (TDrillReviewFrm), which the
 // Wrong and Hint counters open too.  A click on the picture, or its key,
-// says the kana, which counts as the hint.  Which key does what is
+// says the kana, which counts as the hint; so does "Write it" on the kana
+// on display, whose Writing window shows its romaji.  Which key does what is
 // DrillKeyboard's; the window does it.  In the listening mode
 // (ListeningDrill) each kana is heard rather than shown.
 //
@@ -99,6 +100,7 @@ private:
     void buildLeftColumn();
     void buildRightColumn();
     void buildTabOrder();
+    void buildDueFirstMark();
 
     void ResetClick();
     void ExitClick();
@@ -109,6 +111,8 @@ private:
     void openReview();
     void drillMisses(const QList<int> &kana);
     void hintByListening();
+    // Writing the kana on display shows its answer: the hint, once a kana.
+    void hintByWriting(QChar kana);
 
     void BuildPool();
     void NextKana();
@@ -136,4 +140,5 @@ private:
     ColouredCaptionButton *m_takeHint = nullptr;
     QTimer *m_tempo = nullptr;
     DrillAnswerPad *m_pad = nullptr;
+    QLabel *m_dueFirstMark = nullptr; // shown while due first is on
 };

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
@@ -203,7 +204,7 @@ QWidget *TProgressFrm::buildProgressPage()
     m_details->setWordWrap(true);
     m_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_details->setMinimumHeight(DetailLines * m_details->fontMetrics().lineSpacing());
-    m_details->setText(tr("Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it."));
+    showCell(nullptr);
     addCaption(m_details);
     m_history = new HistoryChart(page);
     m_history->setAccessibleName(tr("Answers and share right on each of the last 30 days"));
@@ -248,6 +249,7 @@ void TProgressFrm::showProgress()
     }
     if (!kept) {
         m_facts = {};
+        showCell(nullptr);
         return;
     }
     m_now = m_keeper.now();
@@ -262,6 +264,9 @@ void TProgressFrm::showProgress()
         m_drillDue[s]->setEnabled(!dueKana(script).isEmpty());
         m_drillWeakest[s]->setEnabled(!weakestKana(script).isEmpty());
     }
+    // The details of the kana last pointed at follow its cell.
+    if (m_shownCell)
+        showCell(m_shownCell);
 
     const qint64 today = m_calendar.dayOf(m_now);
     qint64 first = today - ProgressFigures::HistoryDays + 1;
@@ -313,6 +318,12 @@ QList<int> TProgressFrm::weakestKana(DrillScript script) const
 
 void TProgressFrm::showCell(RecallCell *cell)
 {
+    m_shownCell = cell;
+    if (!cell) {
+        m_details->setText(
+                tr("Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it."));
+        return;
+    }
     const QString script = cell->script() == DrillScript::Hiragana ? tr("Hiragana") : tr("Katakana");
     m_details->setText(script + QLatin1Char('\n') + cell->details());
 }
@@ -343,7 +354,9 @@ void TProgressFrm::forgetProgress()
                  tr("Forget")))
         return;
     const QScopedValueRollback acting(m_acting, true);
-    m_keeper.forget();
+    // With nothing kept nothing is due: the drills draw as they did.
+    if (m_keeper.forget())
+        m_keeper.setDueFirst(false);
     showProgress();
 }
 
@@ -359,10 +372,13 @@ void TProgressFrm::importFrom(const QString &file)
     const StoreStatus check = m_keeper.checkImport(file);
     if (!check.ok())
         return tell(ProgressKeeper::message(check));
-    if (!confirm(tr("Replace your progress on this computer with the progress in %1? "
-                    "The progress it replaces is kept as a backup.")
-                     .arg(QDir::toNativeSeparators(file)),
-                 tr("Replace")))
+    // Only progress that is there is replaced, and kept as a backup.
+    const bool replaces = m_keeper.isKept() && m_keeper.answerCount() > 0;
+    const QString question = replaces ? tr("Replace your progress on this computer with the progress in %1? "
+                                           "The progress it replaces is kept as a backup.")
+                                      : tr("Keep the progress in %1 on this computer? "
+                                           "Every drill answer from then on is kept with it.");
+    if (!confirm(question.arg(QDir::toNativeSeparators(file)), replaces ? tr("Replace") : tr("Keep")))
         return;
     const QScopedValueRollback acting(m_acting, true);
     const StoreStatus status = m_keeper.importFrom(file);

@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 
 #include <array>
 
@@ -103,6 +104,7 @@ private:
     HistoryChart *m_history = nullptr;
     QLabel *m_historySummary = nullptr;
     QLabel *m_details = nullptr;
+    QPointer<RecallCell> m_shownCell; // the one the details are of
     QCheckBox *m_dueFirst = nullptr;
     QPushButton *m_forget = nullptr;
     QPushButton *m_export = nullptr;

@@ -86,7 +86,7 @@ void RecallCell::setProgress(const KanaProgress &facts, double recall, qint64 no
 QString RecallCell::describe(const KanaProgress &facts, qint64 nowMs, const LearnerDays &calendar) const
 {
     //: %1 is a kana, %2 its romaji
-    QString text = tr("%1 (%2)").arg(kanaText(), romajiText(KanaRomaji, m_kana));
+    QString text = tr("%1 (%2)").arg(kanaText(), romajiText(HiraRomaji, m_kana));
     if (!m_seen)
         return text + QLatin1Char('\n') + tr("Not answered yet.");
     QStringList lines{text};

@@ -100,7 +100,10 @@ bool StrokeJudge::fits(const Points &drawn, const Points &model)
         if (turn > MaxDirectionAngle)
             return false;
     }
-    return meanDistance(drawn, model) <= MeanTolerance && shapeDistance(drawn, model) <= ShapeTolerance;
+    if (meanDistance(drawn, model) > MeanTolerance)
+        return false;
+    const double shape = shapeDistance(drawn, model);
+    return shape <= ShapeTolerance && !(ratio > WanderingLengthRatio && shape > WanderingShapeTolerance);
 }
 
 StrokeJudge::Judgement StrokeJudge::judge(const Points &drawn, const QList<KanaStrokes::Stroke> &strokes,

@@ -13,10 +13,12 @@
 #include "rules/DrillState.h"
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
+#include "writing/PracticeSquare.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -208,6 +210,7 @@ private Q_SLOTS:
     void drillTyping_data();
     void drillTyping();
     void drillReview();
+    void writingVerdicts();
 
     void classicModeCard();
     void searchPictures_data();
@@ -638,6 +641,34 @@ void TestAccessibility::drillReview()
     QVERIFY(close && hasPress(close));
     press(close);
     QTRY_VERIFY(closing.isNull());
+}
+
+// The Writing window's teacher is heard: each verdict is the name of its
+// words, and a reader is told of it, of the same verdict twice too.
+void TestAccessibility::writingVerdicts()
+{
+    OpenedWindow opened(Window::Writing);
+    QVERIFY(opened.exposed());
+    auto *writing = static_cast<TWritingFrm *>(opened.widget());
+    writing->setMode(TWritingFrm::Mode::Trace);
+    QLabel *teacher = writing->status();
+    QAccessibleInterface *said = accessibleOf(teacher);
+    QVERIFY(said);
+    QCOMPARE(said->text(QAccessible::Name), teacher->text());
+    QVERIFY(!said->text(QAccessible::Description).isEmpty());
+
+    const QList<QPointF> &first = writing->trace().strokes().first().points;
+    const QList<QPointF> backwards(first.crbegin(), first.crend());
+    for (int time = 1; time <= 2; ++time) {
+        told.clear();
+        Q_EMIT writing->square()->strokeDrawn(backwards);
+        QCOMPARE(said->text(QAccessible::Name), teacher->text());
+        QVERIFY2(readerWasTold(teacher, QAccessible::NameChanged), qPrintable(teacher->text()));
+    }
+    told.clear();
+    Q_EMIT writing->square()->strokeDrawn(first);
+    QCOMPARE(said->text(QAccessible::Name), teacher->text());
+    QVERIFY(readerWasTold(teacher, QAccessible::NameChanged));
 }
 
 void TestAccessibility::classicModeCard()

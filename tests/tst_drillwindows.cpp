@@ -15,14 +15,18 @@
 #include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WriteIt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -321,14 +325,18 @@ private Q_SLOTS:
 
     void twinsKeepSeparateState();
 
-    void listeningIsTheHint_data();
-    void listeningIsTheHint();
+    void listeningOrWritingIsTheHint_data();
+    void listeningOrWritingIsTheHint();
     void nothingToHearBeforeStart_data();
     void nothingToHearBeforeStart();
     void eachKanaIsSaidWhenAnsweredRight_data();
     void eachKanaIsSaidWhenAnsweredRight();
     void toolTipsTellOfTyping_data();
     void toolTipsTellOfTyping();
+    void oneMenuOverThePicture_data();
+    void oneMenuOverThePicture();
+    void dueFirstShowsOnTheDrill_data();
+    void dueFirstShowsOnTheDrill();
 
 private:
     ManualClock m_clock;
@@ -1111,11 +1119,13 @@ void TestDrillWindows::twinsKeepSeparateState()
     QCOMPARE(hira.WrongCount(), 2);
 }
 
-void TestDrillWindows::listeningIsTheHint_data()
+void TestDrillWindows::listeningOrWritingIsTheHint_data()
 {
     QTest::addColumn<Twin>("twin");
     // Steps: a click on the picture, its key, the hint button, a wrong and
-    // a right answer; the sound going (mute) and coming back (sound).
+    // a right answer; the sound going (mute) and coming back (sound); "Write
+    // it" by its key (write), asked for the kana on display in the other
+    // script (other-script) and for another kana (another).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("hints");
     for (Twin twin : Twins) {
@@ -1134,10 +1144,17 @@ void TestDrillWindows::listeningIsTheHint_data()
         // Nothing heard costs nothing.
         row("with no sound", "mute click key", 0);
         row("once the sound is back", "mute click sound key", 1);
+        // "Write it" on the kana asked shows its romaji: the hint too.
+        row("writing it", "write", 1);
+        row("writing it, then hearing it", "write write key", 1);
+        row("writing it after the hint button", "hint write", 1);
+        row("writing each of two kana", "write right write", 2);
+        row("writing the kana in the other script", "other-script", 1);
+        row("writing another kana", "another", 0);
     }
 }
 
-void TestDrillWindows::listeningIsTheHint()
+void TestDrillWindows::listeningOrWritingIsTheHint()
 {
     QFETCH(Twin, twin);
     QFETCH(QString, steps);
@@ -1158,6 +1175,13 @@ void TestDrillWindows::listeningIsTheHint()
                 QTest::keyClick(drill.window(), Qt::Key_F3);
             if (voice.player.available)
                 heard.append(kanaClip(shown));
+        } else if (step == u"write") {
+            QApplication::setActiveWindow(drill.window());
+            QVERIFY(QTest::qWaitForWindowActive(drill.window()));
+            QTest::keyClick(drill.window(), WriteItKey.key());
+        } else if (step == u"other-script" || step == u"another") {
+            const bool katakana = (twin == Twin::Katakana) == (step == u"another");
+            Q_EMIT drill.window()->writeRequested(catalogueKana(step == u"another" ? (shown + 1) % KanaCount : shown, katakana));
         } else if (step == u"mute" || step == u"sound") {
             voice.player.available = step == u"sound";
         } else if (step == u"hint") {
@@ -1274,6 +1298,101 @@ void TestDrillWindows::toolTipsTellOfTyping()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Key: ? or F1"));
     QToolTip::hideText();
+}
+
+void TestDrillWindows::oneMenuOverThePicture_data()
+{
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("where");
+    for (Twin twin : Twins) {
+        for (const char *where : {"kana", "border", "loudspeaker"})
+            QTest::addRow("%s, %s", twinName(twin), where) << twin << QString::fromLatin1(where);
+    }
+}
+
+// A right-click anywhere on the drill's picture, its kana, the panel's thin
+// border or the loudspeaker of a drill by ear, opens one menu with both
+// "Write it" and "Listen and Answer".
+void TestDrillWindows::oneMenuOverThePicture()
+{
+    QFETCH(Twin, twin);
+    QFETCH(QString, where);
+    FakeVoice voice;
+    Drill drill(twin, true, voice);
+    QVERIFY(drill.shown());
+    drill.click(drill.start());
+    QWidget *clicked = drill.picture();
+    QPoint at = drill.picture()->rect().center();
+    if (where == u"border") {
+        clicked = drill.panel();
+        at = {1, drill.panel()->height() / 2};
+    } else if (where == u"loudspeaker") {
+        QTest::keyClick(drill.window(), Qt::Key_F6);
+        clicked = drill.child<QWidget>(QStringLiteral("HearingSign"));
+        QVERIFY(clicked && clicked->isVisible());
+        at = clicked->rect().center();
+    }
+
+    QList<QStringList> menus; // the items of each menu that opened
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&menus] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            QStringList items;
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    items << action->objectName();
+            }
+            menus << items;
+            menu->close();
+        }
+    });
+    closer.start(10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, clicked->mapToGlobal(at));
+    QApplication::sendEvent(clicked, &event);
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first(), (QStringList{"WriteIt", "ListenAndAnswer"}));
+}
+
+void TestDrillWindows::dueFirstShowsOnTheDrill_data()
+{
+    addTwinRows();
+}
+
+// "Due first" shows in the window itself, where no desktop cuts it as it
+// may cut the title, and only while it is on: off, the window is as it was.
+void TestDrillWindows::dueFirstShowsOnTheDrill()
+{
+    QFETCH(Twin, twin);
+    ProgressKeeper &progress = unkeptProgress();
+    progress.setDueFirst(false);
+    const auto offAgain = qScopeGuard([&progress] { progress.setDueFirst(false); });
+    Drill drill(twin);
+    QVERIFY(drill.shown());
+    auto *mark = drill.child<QLabel>(QStringLiteral("DueFirstMark"));
+    QVERIFY(mark);
+    QVERIFY(!mark->isVisible());
+    const QString title = drill.window()->windowTitle();
+
+    QTest::keyClick(drill.window(), Qt::Key_F8);
+    QVERIFY(progress.dueFirst());
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), QStringLiteral("Due first"));
+    QCOMPARE(mark->accessibleName(), mark->text());
+    QVERIFY(drill.window()->windowTitle().contains(QStringLiteral("due first")));
+    // Whole, and on none of the pad's controls.
+    QVERIFY(mark->heightForWidth(mark->width()) <= mark->height());
+    for (QWidget *control : drill.window()->findChildren<QAbstractButton *>()) {
+        if (control->isVisible())
+            QVERIFY2(!control->geometry().intersects(mark->geometry()), qPrintable(control->objectName()));
+    }
+    // A drill opened while it is on shows it from the start.
+    Drill other(twin == Twin::Hiragana ? Twin::Katakana : Twin::Hiragana);
+    QVERIFY(other.shown());
+    QVERIFY(other.child<QLabel>(QStringLiteral("DueFirstMark"))->isVisible());
+
+    progress.setDueFirst(false);
+    QVERIFY(!mark->isVisible());
+    QCOMPARE(drill.window()->windowTitle(), title);
 }
 
 QTEST_MAIN(TestDrillWindows)

@@ -269,7 +269,7 @@ void TestListening::offUntilSwitched()
     // Off: the drill reads as it always has, and no voice is loaded.
     QVERIFY(!drill.modeSwitch()->isChecked());
     QCOMPARE(drill.panel()->contextMenuPolicy(), Qt::CustomContextMenu);
-    QCOMPARE(drill.picture()->contextMenuPolicy(), Qt::CustomContextMenu);
+    QVERIFY(drill.panel()->actions().contains(drill.modeSwitch()));
     const QString caption = drill.panel()->text();
     drill.clickStart();
     QVERIFY(drill.picture()->isVisible());

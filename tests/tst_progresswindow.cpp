@@ -43,12 +43,14 @@ public:
 
     bool answer = true;
     int asked = 0;
+    QStringList questions;
     QStringList told;
 
 protected:
-    bool confirm(const QString &, const QString &) override
+    bool confirm(const QString &question, const QString &) override
     {
         ++asked;
+        questions.append(question);
         return answer;
     }
     QString chooseFile(bool) override { return {}; }
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void cellTellsAllThatIsKnown();
     void dueNowAndNextDueAgree_data();
     void dueNowAndNextDueAgree();
+    void detailsFollowTheProgress();
     void arrowsMoveOverTheGrid_data();
     void arrowsMoveOverTheGrid();
     void historyDrawsEachDay();
@@ -287,6 +290,35 @@ void TestProgressWindow::cellTellsAllThatIsKnown()
     QTest::mouseMove(other);
     QTRY_VERIFY(details->text().contains(other->toolTip()));
     QVERIFY(other->toolTip().contains(QStringLiteral("Not answered yet.")));
+    // Said as the drills say it.
+    QVERIFY(window.grid(DrillScript::Hiragana)->cell(44)->toolTip().startsWith(QStringLiteral("を (wo)")));
+}
+
+// The details beside the grids follow the kept progress as the cell does,
+// without the cell being pointed at again; with nothing kept they say
+// nothing of any kana.
+void TestProgressWindow::detailsFollowTheProgress()
+{
+    auto k = keeper();
+    const DrillScript hira = DrillScript::Hiragana;
+    keepAll(*k, {answerOf(hira, 0, true, m_now - 2 * DayMs), answerOf(hira, 0, false, m_now - DayMs)});
+    AnsweredProgressFrm window(*k);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RecallCell *cell = window.grid(hira)->cell(0);
+    auto *details = window.findChild<QLabel *>(QStringLiteral("Details"));
+    QTest::mouseMove(cell);
+    QTRY_VERIFY2(details->text().contains(QStringLiteral("Answers: 2, right: 1")), qPrintable(details->text()));
+    const QString prompt = TProgressFrm::tr(
+            "Point at a kana, or move to it with Tab and the arrow keys, to see what is known of it.");
+
+    // A drill keeps an answer while the window is open.
+    k->record(answerOf(hira, 0, true, m_now - 1000));
+    QTRY_VERIFY2(details->text().contains(QStringLiteral("Answers: 3, right: 2")), qPrintable(details->text()));
+    QVERIFY(details->text().contains(cell->details()));
+
+    window.forgetProgress();
+    QCOMPARE(details->text(), prompt);
 }
 
 // The count of kana due over a grid and a cell's "Next due" follow one
@@ -501,8 +533,14 @@ void TestProgressWindow::forgetAsksFirst()
     window.answer = yes;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *dueFirst = window.findChild<QCheckBox *>(QStringLiteral("DueFirst"));
+    dueFirst->click();
+    QVERIFY(k->dueFirst());
     window.findChild<QPushButton *>(QStringLiteral("Forget"))->click();
     QCOMPARE(window.asked, 1);
+    // Nothing kept is due: the drills no longer draw the due first.
+    QCOMPARE(k->dueFirst(), !yes);
+    QCOMPARE(dueFirst->isChecked(), !yes);
     QCOMPARE(QFileInfo::exists(m_file), !yes);
     QCOMPARE(window.showsEmptyState(), yes);
     QCOMPARE(k->answerCount(), yes ? 0 : 2);
@@ -566,6 +604,11 @@ void TestProgressWindow::importsAfterAskingOnce()
     QCOMPARE(window.told.size(), 1);
     QVERIFY(!window.showsEmptyState());
     QCOMPARE(k->answerCount(), 3);
+    // Nothing was kept to replace, so nothing is said to be backed up;
+    // over kept progress it is.
+    QVERIFY2(!window.questions.last().contains(QStringLiteral("backup")), qPrintable(window.questions.last()));
+    window.importFrom(copy);
+    QVERIFY2(window.questions.last().contains(QStringLiteral("kept as a backup")), qPrintable(window.questions.last()));
 }
 
 void TestProgressWindow::drillsTheDueAndTheWeakest()

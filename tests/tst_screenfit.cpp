@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window opens wholly on the screen's available area, at the scale the
-// test runs under (ctest runs it at 1x, 1.5x and 2x of an 800 x 800 screen,
-// and on a screen of 1920 x 1200): where it would leave the screen it moves
+// test runs under (ctest runs it at 1x, 1.5x and 2x of an 800 x 800 screen
+// and of a 1024 x 768 one, and on a screen of 1920 x 1200): where it would leave the screen it moves
 // in, a window whose content scrolls opens no larger than the screen and,
 // where the screen has room for all of it, shows no scroll bar; and a
 // drill's review stands where it covers the least of its drill.
@@ -51,23 +51,27 @@ private Q_SLOTS:
 void TestScreenFit::everyWindowOnScreen_data()
 {
     QTest::addColumn<Window>("window");
-    // The windows laid out to the pixel keep their size on any screen.
+    // The windows laid out to the pixel keep their size on any screen; the
+    // others are whole on every screen, shrinking or scrolling.
+    QTest::addColumn<bool>("whole");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("main") << Window::Main << false;
-    QTest::newRow("About") << Window::About << false;
-    QTest::newRow("hiragana drill") << Window::HiraganaDrill << false;
-    QTest::newRow("katakana drill") << Window::KatakanaDrill << false;
-    QTest::newRow("Classic Mode") << Window::ClassicMode << false;
-    QTest::newRow("Search") << Window::Search << false;
-    QTest::newRow("hiragana table") << Window::HiraganaTable << false;
-    QTest::newRow("dakuon table") << Window::DakuonTable << false;
-    QTest::newRow("Progress") << Window::Progress << true;
-    QTest::newRow("Progress, nothing kept") << Window::ProgressNotKept << true;
+    QTest::newRow("main") << Window::Main << false << false;
+    QTest::newRow("About") << Window::About << false << false;
+    QTest::newRow("hiragana drill") << Window::HiraganaDrill << false << false;
+    QTest::newRow("katakana drill") << Window::KatakanaDrill << false << false;
+    QTest::newRow("Classic Mode") << Window::ClassicMode << false << false;
+    QTest::newRow("Search") << Window::Search << false << false;
+    QTest::newRow("hiragana table") << Window::HiraganaTable << false << false;
+    QTest::newRow("dakuon table") << Window::DakuonTable << false << false;
+    QTest::newRow("Writing") << Window::Writing << true << false;
+    QTest::newRow("Progress") << Window::Progress << true << true;
+    QTest::newRow("Progress, nothing kept") << Window::ProgressNotKept << true << true;
 }
 
 void TestScreenFit::everyWindowOnScreen()
 {
     QFETCH(Window, window);
+    QFETCH(bool, whole);
     QFETCH(bool, scrolls);
     const OpenedWindow opened(window);
     QVERIFY(opened.exposed());
@@ -75,9 +79,11 @@ void TestScreenFit::everyWindowOnScreen()
     const QRect frame = opened.widget()->frameGeometry();
     const QString where = described(frame) + QStringLiteral(" on ") + described(room);
     QVERIFY2(onScreen(frame, room), qPrintable(where));
-    if (!scrolls)
+    if (!whole)
         return;
     QVERIFY2(room.contains(frame), qPrintable(where));
+    if (!scrolls)
+        return;
     // The largest such window (Progress, 842 x 593 in English) has room on
     // the large screen.
     if (room.width() >= LargeScreen.width() && room.height() >= LargeScreen.height()) {
@@ -111,15 +117,15 @@ void TestScreenFit::reviewBesideItsDrill()
     const QString where = described(placed) + QStringLiteral(" beside ") + described(owner) + QStringLiteral(" on ")
             + described(room);
     QVERIFY2(onScreen(placed, room), qPrintable(where));
-    // A side with room for the review and the gap between the two (8
-    // pixels): it covers nothing there.
+    // A screen with room for the two beside each other and the gap between
+    // them (8 pixels): the review covers nothing of the drill, which moves
+    // over where it must.
     constexpr int gap = 8;
-    const bool sideFree = room.right() - owner.right() >= placed.width() + gap
-            || owner.left() - room.left() >= placed.width() + gap
-            || room.bottom() - owner.bottom() >= placed.height() + gap
-            || owner.top() - room.top() >= placed.height() + gap;
-    if (sideFree)
+    const bool roomForBoth = room.width() >= owner.width() + gap + placed.width()
+            || room.height() >= owner.height() + gap + placed.height();
+    if (roomForBoth)
         QVERIFY2(!placed.intersects(owner), qPrintable(where));
+    QVERIFY2(onScreen(owner, room), qPrintable(where));
 }
 
 QTEST_MAIN(TestScreenFit)

@@ -74,6 +74,58 @@ Points differentStroke(QChar kana, const Points &model)
     return {};
 }
 
+// A zigzag over a model stroke: from its start out to one side, across to
+// the other `swings` times, and back to its end, each turn `amplitude`
+// units off the stroke; drawn as a mouse reports it.
+Points zigzag(const Points &model, double amplitude, int swings)
+{
+    // A negative amplitude swings to the other side first.
+    constexpr int Last = 60;
+    const Points along = resampleEvenly(model, Last + 1);
+    Points turns{along.first()};
+    for (int k = 0; k < swings; ++k) {
+        const int at = int((k + 0.5) / swings * Last);
+        const QLineF tangent(along[std::max(at - 1, 0)], along[std::min(at + 1, Last)]);
+        const QPointF normal = tangent.normalVector().unitVector().p2() - tangent.p1();
+        turns.append(along[at] + normal * amplitude * (k % 2 == 0 ? 1 : -1));
+    }
+    turns.append(along.last());
+    return resampleEvenly(turns, 30);
+}
+
+// A stroke drawn from its end to its start, each end off by 6 to 12 units
+// in one of eight directions; only those whose start stays nearer the
+// model's end and whose end nearer its start, which no one would call
+// drawn the right way.
+QList<Points> reversedWithEndsMoved(const Points &model)
+{
+    QList<QPointF> moves;
+    for (double by : {6.0, 9.0, 12.0}) {
+        for (int eighth = 0; eighth < 8; ++eighth)
+            moves.append(QLineF::fromPolar(by, 45.0 * eighth).p2());
+    }
+    const auto distance = [](QPointF a, QPointF b) { return QLineF(a, b).length(); };
+    const Points backwards(model.crbegin(), model.crend());
+    QList<Points> drawings;
+    for (const QPointF &first : moves) {
+        for (const QPointF &last : moves) {
+            Points drawn;
+            for (qsizetype i = 0; i < backwards.size(); ++i) {
+                const double t = double(i) / double(backwards.size() - 1);
+                drawn.append(backwards[i] + first * (1 - t) + last * t);
+            }
+            if (distance(drawn.first(), model.last()) < distance(drawn.first(), model.first())
+                && distance(drawn.last(), model.first()) < distance(drawn.last(), model.last()))
+                drawings.append(drawn);
+        }
+    }
+    return drawings;
+}
+
+// Shorter than this, a stroke is a dash or a dot: ウ's first, や's second,
+// the dots of シ and ツ.
+constexpr double ShortStroke = 25;
+
 quint32 seedOf(QChar kana, int stroke)
 {
     return kana.unicode() * 16u + quint32(stroke);
@@ -143,6 +195,7 @@ private Q_SLOTS:
         QFETCH(QChar, kana);
         QFETCH(int, stroke);
         const Points drawn = handDrawn(KanaStrokes::of(kana)[stroke].points, seedOf(kana, stroke));
+        QCOMPARE(verdictOf(drawn, kana, stroke), Verdict::Right);
     }
 
     void reversedIsBackwards_data() { strokeRows(); }
@@ -152,6 +205,50 @@ private Q_SLOTS:
         QFETCH(int, stroke);
         const Points &model = KanaStrokes::of(kana)[stroke].points;
         QCOMPARE(verdictOf(Points(model.crbegin(), model.crend()), kana, stroke), Verdict::Backwards);
+    }
+
+    // The dashes and dots drawn backwards, their ends a little off: short,
+    // they start and end within the tolerances of either end, and only
+    // their direction tells them.
+    void reversedShortStrokesAreRefused_data()
+    {
+        QTest::addColumn<QChar>("kana");
+        QTest::addColumn<int>("stroke");
+        QTest::newRow("う 1") << QChar(u'う') << 0;
+        QTest::newRow("や 2") << QChar(u'や') << 1;
+        QTest::newRow("シ 1") << QChar(u'シ') << 0;
+        QTest::newRow("シ 2") << QChar(u'シ') << 1;
+        QTest::newRow("ツ 1") << QChar(u'ツ') << 0;
+        QTest::newRow("ツ 2") << QChar(u'ツ') << 1;
+        QTest::newRow("ウ 1") << QChar(u'ウ') << 0;
+        QTest::newRow("ネ 1") << QChar(u'ネ') << 0;
+    }
+    void reversedShortStrokesAreRefused()
+    {
+        QFETCH(QChar, kana);
+        QFETCH(int, stroke);
+        const QList<Points> drawings = reversedWithEndsMoved(KanaStrokes::of(kana)[stroke].points);
+        QVERIFY(drawings.size() > 100);
+        int right = 0;
+        for (const Points &drawn : drawings)
+            right += verdictOf(drawn, kana, stroke) == Verdict::Right;
+        QCOMPARE(right, 0);
+    }
+
+    void zigzagIsRefused_data()
+    {
+        QTest::addColumn<double>("amplitude");
+        for (double amplitude : {10.0, 12.0, 15.0}) {
+            QTest::addRow("%g units, to the right first", amplitude) << amplitude;
+            QTest::addRow("%g units, to the left first", amplitude) << -amplitude;
+        }
+    }
+    // Three swings from side to side over い's first stroke, all the way
+    // from its start to its end.
+    void zigzagIsRefused()
+    {
+        QFETCH(double, amplitude);
+        QVERIFY(verdictOf(zigzag(KanaStrokes::of(u'い')[0].points, amplitude, 3), u'い', 0) != Verdict::Right);
     }
 
     void nextStrokeFirstIsOutOfOrder_data() { strokeRows(true); }
@@ -246,6 +343,10 @@ private Q_SLOTS:
                 QList<Points> refused{Points(model.crbegin(), model.crend()), model.first(model.size() / 2)};
                 if (s + 1 < strokes.size())
                     refused << handDrawn(strokes[s + 1].points, seedOf(kana, s));
+                if (StrokeJudge::length(model) < ShortStroke)
+                    refused << reversedWithEndsMoved(model);
+                if (kana == u'い' && s == 0)
+                    refused << zigzag(model, 10, 3) << zigzag(model, -10, 3) << zigzag(model, 12, 3);
                 // Every stroke of every other kana that is plainly different.
                 for (QChar other : all) {
                     if (other == kana)

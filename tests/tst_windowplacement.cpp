@@ -14,6 +14,8 @@ private Q_SLOTS:
     void keptInside();
     void besideOwner_data();
     void besideOwner();
+    void besideOwnerMoving_data();
+    void besideOwnerMoving();
 };
 
 void TestWindowPlacement::frameMetrics_data()
@@ -103,6 +105,49 @@ void TestWindowPlacement::besideOwner()
     const QRect beside = ::besideOwner(placed.size(), owner, available, 8);
     QCOMPARE(beside, placed);
     QVERIFY(available.contains(beside));
+}
+
+// Where the screen has room for both, the drill moves over the least that
+// clears the review, which then covers none of it; where it has none, the
+// drill stays and the review covers the least.
+void TestWindowPlacement::besideOwnerMoving_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("movedOwner");
+    QTest::addColumn<QRect>("placed");
+
+    const QSize review(320, 360);
+    const QRect hira(QPoint(289, 122), QSize(375, 387));
+    QTest::newRow("room on the right at 1x") << hira << available({1280, 800}, 1) << hira
+                                             << QRect(QPoint(672, 122), review);
+    // 910 x 492: the review on the left covered 31 pixels of Start; the
+    // drill moves 39 pixels right rather than 82 left.
+    const QRect kept = hira.translated(0, 105 - 122);
+    QTest::newRow("drill moves over at 1.5x of 1366 x 768")
+            << kept << available({1366, 768}, 1.5) << kept.translated(39, 0) << QRect(QPoint(0, 105), review);
+    QTest::newRow("drill moves over at 1.5x of 1280 x 800")
+            << hira << available({1280, 800}, 1.5) << hira.translated(39, 0) << QRect(QPoint(0, 122), review);
+    QTest::newRow("wide drill moves down for room above")
+            << QRect(0, 300, 1200, 300) << available({1280, 800}, 1) << QRect(0, 368, 1200, 300)
+            << QRect(QPoint(0, 0), review);
+    // 682 x 492 has room for neither: the least covered, the drill where
+    // it was.
+    QTest::newRow("no room at 1.5x of 1024 x 768") << kept << available({1024, 768}, 1.5) << kept
+                                                   << QRect(QPoint(0, 105), review);
+}
+
+void TestWindowPlacement::besideOwnerMoving()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QRect, available);
+    QFETCH(QRect, movedOwner);
+    QFETCH(QRect, placed);
+    const SideBySide beside = ::besideOwnerMoving(placed.size(), owner, available, 8);
+    QCOMPARE(beside.owner, movedOwner);
+    QCOMPARE(beside.window, placed);
+    QVERIFY(available.contains(beside.window));
+    QVERIFY(available.contains(beside.owner) || beside.owner == owner);
 }
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -123,6 +124,38 @@ QRect besideOwner(QSize outer, QRect owner, QRect available, int gap)
                              [&covered](const QRect &a, const QRect &b) { return covered(a) < covered(b); });
 }
 
+SideBySide besideOwnerMoving(QSize outer, QRect owner, QRect available, int gap)
+{
+    const QRect placed = besideOwner(outer, owner, available, gap);
+    SideBySide best{owner, placed};
+    if (!placed.intersects(owner))
+        return best;
+    int leastShift = std::numeric_limits<int>::max();
+    const auto consider = [&](QRect window, QPoint ownerAt) {
+        const QRect moved(ownerAt, owner.size());
+        const int shift = (ownerAt - owner.topLeft()).manhattanLength();
+        if (shift < leastShift && !moved.intersects(window) && available.contains(moved)) {
+            leastShift = shift;
+            best = {moved, window};
+        }
+    };
+    // Each side in turn, the window as near the owner as the area allows
+    // and the owner moved over the least that clears it.
+    if (owner.width() + gap + outer.width() <= available.width()) {
+        const QRect right = keptInside({QPoint(owner.right() + 1 + gap, owner.top()), outer}, available);
+        consider(right, {std::min(owner.left(), right.left() - gap - owner.width()), owner.top()});
+        const QRect left = keptInside({QPoint(owner.left() - gap - outer.width(), owner.top()), outer}, available);
+        consider(left, {std::max(owner.left(), left.right() + 1 + gap), owner.top()});
+    }
+    if (owner.height() + gap + outer.height() <= available.height()) {
+        const QRect below = keptInside({QPoint(owner.left(), owner.bottom() + 1 + gap), outer}, available);
+        consider(below, {owner.left(), std::min(owner.top(), below.top() - gap - owner.height())});
+        const QRect above = keptInside({QPoint(owner.left(), owner.top() - gap - outer.height()), outer}, available);
+        consider(above, {owner.left(), std::max(owner.top(), above.bottom() + 1 + gap)});
+    }
+    return best;
+}
+
 namespace {
 
 // A fixed-size window may get a thinner frame than its resizable owner: it
@@ -159,13 +192,45 @@ void placeAt(QWidget *window, QPoint pos)
         keepWholeOnOwnFrame(window);
 }
 
-void placeBesideOwner(QWidget *window, const QWidget *owner, int gap)
+void placeBesideOwner(QWidget *window, QWidget *owner, int gap)
 {
-    const QRect beside = besideOwner(window->size().grownBy(expectedFrame(window)), owner->frameGeometry(),
-                                     availableAround(owner, owner->frameGeometry().center()), gap);
-    window->move(beside.topLeft());
+    const SideBySide beside = besideOwnerMoving(window->size().grownBy(expectedFrame(window)), owner->frameGeometry(),
+                                                availableAround(owner, owner->frameGeometry().center()), gap);
+    if (beside.owner != owner->frameGeometry())
+        owner->move(beside.owner.topLeft());
+    window->move(beside.window.topLeft());
     if (!window->isVisible())
         keepWholeOnOwnFrame(window);
+}
+
+namespace {
+
+// The largest client area the window's screen shows whole: its available
+// area less the frame the window will most likely get.
+QSize clientRoom(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size().shrunkBy(expectedFrame(window))
+                  : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+} // namespace
+
+void fitToScreen(QWidget *window, QSize clientSize)
+{
+    const auto fit = [clientSize](QWidget *window) {
+        const QSize fitted = clientSize.boundedTo(clientRoom(window)).expandedTo(window->minimumSizeHint());
+        if (fitted == window->size())
+            return;
+        window->resize(fitted);
+        const QRect frame = window->frameGeometry();
+        window->move(keptInside(frame, availableAround(window, frame.topLeft())).topLeft());
+    };
+    fit(window);
+    // The frame the window gets is known for sure only once it shows, and
+    // once the window manager has drawn it: it is fitted again then.
+    for (QEvent::Type known : {QEvent::Show, QEvent::Paint})
+        new OnFirst(known, window, fit);
 }
 
 namespace {
@@ -179,9 +244,7 @@ bool fitWholeOrScrolling(QWidget *window, QWidget *content)
     QSize whole = content->sizeHint();
     whole.setHeight(std::max(whole.height(), content->heightForWidth(whole.width())));
     content->setMinimumSize(whole);
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QSize fitted = screen ? whole.boundedTo(screen->availableGeometry().size().shrunkBy(expectedFrame(window)))
-                                : whole;
+    const QSize fitted = whole.boundedTo(clientRoom(window));
     if (fitted == window->size())
         return false;
     setLaidOutSize(window, fitted);

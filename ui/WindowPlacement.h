@@ -33,13 +33,22 @@ QMargins frameMargins(const QWidget *window);
 // resizing.
 void setLaidOutSize(QWidget *window, QSize clientSize);
 
+// For a window laid out by Qt's layouts that shrinks with its screen (its
+// least size is its layout's): the client size it was drawn for, or as much
+// of it as its screen's available area shows, less the frame it will most
+// likely get.
+void fitToScreen(QWidget *window, QSize clientSize);
+
 // Places the window so that its outer frame's top-left corner is at pos,
 // or as near as keeps it whole on its screen's available area.
 void placeAt(QWidget *window, QPoint pos);
 
 // Places a window beside its owner (both outer frames), on the owner's
-// screen, where it covers as little of the owner as that screen allows.
-void placeBesideOwner(QWidget *window, const QWidget *owner, int gap);
+// screen: where it covers none of the owner, or else, where the screen has
+// room for the two side by side or one above the other, with the owner
+// moved over the least that makes the room; otherwise where it covers as
+// little of the owner as that screen allows.
+void placeBesideOwner(QWidget *window, QWidget *owner, int gap);
 
 // The geometry itself, in whatever pixels the rectangles share; no screen
 // needed.
@@ -54,6 +63,17 @@ QRect keptInside(QRect frame, QRect available);
 // of them on a tie); each one as near to the owner's top or left edge as
 // the area allows.
 QRect besideOwner(QSize outer, QRect owner, QRect available, int gap);
+
+// besideOwner, and where that covers some of the owner while the area has
+// room for both beside each other (gap pixels apart, across or down), the
+// owner moved the least distance that clears it, wholly inside the area
+// too.
+struct SideBySide
+{
+    QRect owner;
+    QRect window;
+};
+SideBySide besideOwnerMoving(QSize outer, QRect owner, QRect available, int gap);
 
 // Centres a top-level window's outer frame on its screen: left = (screen
 // width - frame width) div 2, top likewise, neither below 0; then moved the

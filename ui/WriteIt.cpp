@@ -83,6 +83,12 @@ void addWriteIt(TFormWallPapered *window, QWidget *picture, KanaAt kanaAt)
                 .arg(TFormWallPapered::tr("Write it"), QKeySequence(WriteItKey).toString(QKeySequence::NativeText)));
         write->setObjectName(QStringLiteral("WriteIt"));
         write->setEnabled(!kana.isNull());
+        // The picture's own commands (a drill's "Listen and Answer") share
+        // its one menu.
+        if (!picture->actions().isEmpty()) {
+            menu.addSeparator();
+            menu.addActions(picture->actions());
+        }
         if (menu.exec(picture->mapToGlobal(pos)) == write)
             Q_EMIT window->writeRequested(kana);
     });

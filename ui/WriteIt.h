@@ -17,6 +17,7 @@ class QWidget;
 // Writing window.  The key writes the kana under the pointer, or else the
 // first picture's.  Where a picture shows no kana (a blank frame, a gap
 // between a table's cells) the item is greyed and the key does nothing.
+// The picture's own actions (QWidget::actions) follow it in the menu.
 //
 // F7: after the drills' F2, F3, F5 (Start) and F6 (by ear) and the voice's F4,
 // and no letter, so it never becomes part of a typed answer.

@@ -74,7 +74,9 @@ public:
     QPointF fromModel(QPointF modelPoint) const;
 
     QSize sizeHint() const override { return {320, 320}; }
-    QSize minimumSizeHint() const override { return {160, 160}; }
+    // Small enough for the Writing window to open whole on a 1024 x 768
+    // screen at twice the scale; still a pen's room at that scale.
+    QSize minimumSizeHint() const override { return {120, 120}; }
 
 Q_SIGNALS:
     // The learner lifted the pen: the stroke in model coordinates.

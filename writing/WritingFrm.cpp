@@ -8,6 +8,7 @@
 #include "ui/WindowPlacement.h"
 #include "writing/PracticeSquare.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,9 @@ TWritingFrm::TWritingFrm(QChar kana, Voice &voice, QWidget *parent)
     }
     showKana(index, katakana);
 
-    setLaidOutSize(this, ClientSize);
+    // A small screen at a large scale has less room than the window was
+    // drawn for: the square gives it up.
+    fitToScreen(this, ClientSize);
     centreOnScreen(this);
     setWallPaperFromLook();
 }
@@ -132,7 +135,7 @@ void TWritingFrm::buildLayout()
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setAccessibleName(tr("What the teacher says"));
+    m_status->setAccessibleDescription(tr("What the teacher says"));
     m_status->setWordWrap(true);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setFont(UiFont::bold(UiFont::Large));
@@ -173,12 +176,12 @@ void TWritingFrm::setMode(Mode mode)
     switch (mode) {
     case Mode::ShowMe:
         m_square->showMe();
-        m_status->setText(tr("Watch the order and direction of each stroke. %1 shows it again.")
+        tell(tr("Watch the order and direction of each stroke. %1 shows it again.")
                               .arg(keyName(ReplayKey)));
         break;
     case Mode::Trace:
     case Mode::FromMemory:
-        m_status->setText(progress());
+        tell(progress());
         break;
     }
 }
@@ -221,14 +224,14 @@ void TWritingFrm::strokeDrawn(const QList<QPointF> &points)
     if (judgement.verdict == StrokeJudge::Verdict::Right) {
         m_square->keepStroke(index, points, m_mode == Mode::Trace);
         if (!m_trace->isDone()) {
-            m_status->setText(progress());
+            tell(progress());
             return;
         }
         if (m_mode == Mode::FromMemory)
             m_square->setModelOver(true);
         //: %1 strokes of %n were right at the first try
-        m_status->setText(tr("Done: %1 of %n strokes right the first time.", "", m_trace->strokeCount())
-                              .arg(m_trace->rightFirstTime()));
+        tell(tr("Done: %1 of %n strokes right the first time.", "", m_trace->strokeCount())
+                 .arg(m_trace->rightFirstTime()));
         return;
     }
     m_square->refuseStroke(points);
@@ -237,7 +240,7 @@ void TWritingFrm::strokeDrawn(const QList<QPointF> &points)
         m_square->flashStroke(m_trace->next());
         text += QLatin1Char(' ') + tr("Watch the orange stroke.");
     }
-    m_status->setText(text);
+    tell(text);
 }
 
 QString TWritingFrm::reason(const StrokeJudge::Judgement &judgement) const
@@ -259,4 +262,18 @@ QString TWritingFrm::reason(const StrokeJudge::Judgement &judgement) const
         break;
     }
     return tr("That is not the shape of stroke %1.").arg(stroke);
+}
+
+void TWritingFrm::tell(const QString &text)
+{
+    m_status->setText(text);
+    // The words are the label's name, as the drill's counters' are, so a
+    // screen reader hears each verdict; one said again (a second stroke
+    // drawn backwards) is told again.
+    if (m_status->accessibleName() != text) {
+        m_status->setAccessibleName(text);
+    } else {
+        QAccessibleEvent event(m_status, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }

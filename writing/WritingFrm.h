@@ -73,6 +73,8 @@ private:
     void strokeDrawn(const QList<QPointF> &points);
     QString reason(const StrokeJudge::Judgement &judgement) const;
     QString progress() const;
+    // What the teacher says, to the eye and to a screen reader.
+    void tell(const QString &text);
 
     std::unique_ptr<StrokeTrace> m_trace;
     Voice &m_voice;

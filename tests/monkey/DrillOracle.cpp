@@ -102,6 +102,8 @@ void DrillOracle::windowLaunched(TSimpleDrillFrm *drill)
             [this, twin] { started(twin); });
     connect(child<QPushButton>(drill, QLatin1StringView("TakeHint")), &QPushButton::clicked, this,
             [this, twin] { hinted(twin); });
+    // Writing the kana on display shows its romaji: the hint.
+    connect(drill, &TFormWallPapered::writeRequested, this, [this, twin](QChar kana) { written(twin, kana); });
     if (auto *speaker = drill->findChild<SpeakingPicture *>())
         connect(speaker, &SpeakingPicture::said, this, [this, twin](const QString &clip) { heard(twin, clip); });
     else
@@ -183,6 +185,15 @@ void DrillOracle::heard(int twin, const QString &clip)
     expectShown(twin, seen);
     if (!m_wrong.isEmpty())
         m_wrong = QStringLiteral("after hearing %1 on display: %2").arg(kanaName(seen.kana), m_wrong);
+}
+
+void DrillOracle::written(int twin, QChar kana)
+{
+    Seen &seen = m_seen[twin];
+    if (!seen.window || !seen.window->isVisible() || !m_wrong.isEmpty())
+        return;
+    if (seen.kana && KanaFacts::indexOf(kana.unicode()) == *seen.kana)
+        countHint(seen);
 }
 
 void DrillOracle::countHint(Seen &seen)

@@ -80,6 +80,7 @@ private:
     void started(int twin);
     void hinted(int twin);
     void heard(int twin, const QString &clip);
+    void written(int twin, QChar kana);
     // Counts the hint of the kana on display, once.
     void countHint(Seen &seen);
 

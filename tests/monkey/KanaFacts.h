@@ -24,6 +24,20 @@ constexpr std::array<const char *, Count> Romaji{
 constexpr int WoIndex = 44;
 constexpr std::array<int, Rows> RowSizes{5, 5, 5, 5, 5, 5, 5, 3, 5, 2, 1};
 
+// The kana themselves, in the same order.
+inline constexpr char16_t Hiragana[] = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん";
+inline constexpr char16_t Katakana[] = u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン";
+
+// Which kana c is, in either script, or -1.
+inline int indexOf(char16_t c)
+{
+    for (int i = 0; i < Count; ++i) {
+        if (Hiragana[i] == c || Katakana[i] == c)
+            return i;
+    }
+    return -1;
+}
+
 using RowSet = std::bitset<Rows>;
 
 // The romaji of kana i as the drills write it on its button.
