@@ -108,7 +108,7 @@ private:
     void CBClick(int row);
     void openReview();
     void drillMisses(const QList<int> &kana);
-    void hintByListening();
+    void hintByListening(const QString &clip);
 
     void BuildPool();
     void NextKana();
