@@ -12,7 +12,7 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "store/ProgressKeeper.h"
 #include "ui/ShadowLabel.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -17,7 +17,7 @@
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "store/ProgressKeeper.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 #include "tables/TabShowUnt.h"
 
 #include <QApplication>

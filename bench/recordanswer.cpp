@@ -17,7 +17,7 @@
 #include "rules/DrillState.h"
 #include "sqlstore/SqlProgressStore.h"
 #include "store/ProgressKeeper.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 

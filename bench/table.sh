@@ -177,11 +177,15 @@ bench_table() {
         "$(bench_cell "$o/voice.cold" delay_ms 1 1)" - -
     bench_torvelin_row "Kana said, warm: request to first sample in the sink (ms)" \
         "$(bench_cell "$o/voice.warm" delay_ms 1 1)" - -
-    # How long the window that asked waits for the voice's answer.
+    # How long the window that asked is held by its request: the answer
+    # comes later, so this is the call alone.
     bench_torvelin_row "Kana said, cold: the caller held (ms)" \
-        "$(bench_cell "$o/voice.cold" call_ms 1 1)" - -
+        "$(bench_cell "$o/voice.cold" call_ms 1 2)" - -
     bench_torvelin_row "Kana said, warm: the caller held (ms)" \
-        "$(bench_cell "$o/voice.warm" call_ms 1 1)" - -
+        "$(bench_cell "$o/voice.warm" call_ms 1 2)" - -
+    local held
+    held=$(cat "$o/voice.cold" "$o/voice.warm" 2>/dev/null | bench_values /dev/stdin call_ms | sort -g | tail -n 1)
+    bench_torvelin_row "Kana said: the longest any request held input (ms)" "${held:--}" - -
 
     # Paint cost, with the plain widget of the main window's size beside the
     # main window.
@@ -200,5 +204,5 @@ bench_table() {
     echo "floor: one empty 303 x 232 Qt window; floor + text: the same with one label, which makes Qt load the font database."
     echo "Recording an answer: ProgressKeeper::record into SQLite in WAL mode with synchronous=FULL (an fsync a commit) on the disk of $BENCH_OUT, $(grep 'what=record ' "$o/record" | bench_values /dev/stdin answers) answers in a row; the drill writes each answer after the paint it asked for, so the next kana never waits on it."
     echo "kanatest reports no paint, so its start-up and CPU time are to its first window mapped."
-    echo "Kana said: Voice::program().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice's process started, with Qt Multimedia, and its server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]}); the caller is held until the voice's process answers that the clip is on its way."
+    echo "Kana said: Voice::program().say() in torvelin-bench-voice against a PulseAudio null sink at the clips' 16 kHz, to the clip's first sample as parec reads the sink's monitor in 5 ms blocks; cold is a process's first request (the voice's process started, with Qt Multimedia, and its server connected), warm $(( ${#VOICE_CLIPS[@]} - 1 )) later requests of each run (${VOICE_CLIPS[*]}); the caller is held only while the request is written to the voice's process, whose answer that the clip is on its way comes later as a callback; the longest hold is the greatest over every request of every run."
 }

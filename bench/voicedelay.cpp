@@ -6,8 +6,9 @@
 // program's voice to say each clip in turn, every one after the last has
 // died away, as a window asks it: Voice::program().say().  For each
 // request it prints the time from the call to the clip's first sample in the
-// sink, and how long the call held its caller (it returns once the voice's
-// process has answered that the clip is on its way):
+// sink, and how long the call held its caller, the window that asked (it
+// returns at once; the voice's answer that the clip is on its way comes
+// later):
 //
 //   voice request=1 clip=ka delay_ms=182.31 call_ms=75.02
 //
@@ -23,7 +24,7 @@
 // first sample heard is the first that is not zero, and the silence before
 // it in the clip is taken off the figure.
 #include "kana/KanaSounds.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,10 +186,11 @@ int main(int argc, char *argv[])
         listener.listen();
         deadline.start();
         requestedAt = Steady::now();
-        const bool onItsWay = Voice::program().say(clipPath(clips[next]));
+        Voice::program().say(clips[next], &app, [](bool onItsWay) {
+            if (!onItsWay)
+                fail("the voice says it cannot play");
+        });
         callMs = msBetween(requestedAt, Steady::now());
-        if (!onItsWay)
-            fail("the voice says it cannot play");
     };
     listener.onFlowing = request;
     listener.onHeard = [&](Steady::time_point heardAt) {

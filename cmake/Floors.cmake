@@ -25,7 +25,7 @@ function(torvelin_add_floor target)
     endforeach()
 endfunction()
 
-# Lets target include the headers of one folder by name ("ui/Voice.h"),
+# Lets target include the headers of one folder by name ("speech/Voice.h"),
 # through an include root that holds that folder alone.
 function(torvelin_include_folder target scope folder)
     set(root ${PROJECT_BINARY_DIR}/floors/${folder})

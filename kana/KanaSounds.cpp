@@ -22,14 +22,14 @@ QString kanaClip(int i)
     if (i < 0 || i >= KanaCount)
         return {};
     // The drills' romaji, where wo reads "wo" and not "w(o)".
-    return clipPath(latin1(HiraRomaji[size_t(i)]));
+    return latin1(HiraRomaji[size_t(i)]);
 }
 
 QString dakuonClip(int row, int column)
 {
     if (row < 0 || row >= DakuonRowCount || column < 0 || column >= DakuonColumnCount)
         return {};
-    return clipPath(latin1(DakuonKana[row][column].clip));
+    return latin1(DakuonKana[row][column].clip);
 }
 
 QList<ClipSource> clipSources()

@@ -38,13 +38,14 @@ inline constexpr std::array<std::array<VoicedKana, DakuonColumnCount>, DakuonRow
     {{{u'パ', "pa", "pa"}, {u'ピ', "pi", "pi"}, {u'プ', "pu", "pu"}, {u'ペ', "pe", "pe"}, {u'ポ', "po", "po"}}},
 }};
 
-// The clip of the kana of catalogue index i (0 to 45), such as
-// ":/sounds/ka.wav" for 5; empty for any other i.  A kana sounds the same in either script, so hiragana and
+// The clip of the kana of catalogue index i (0 to 45), by its name, such as
+// "ka" for 5; empty for any other i.  The name is what travels to the
+// voice's process, which alone holds the clips (clipPath).  A kana sounds the same in either script, so hiragana and
 // katakana share their clip.
 QString kanaClip(int i);
 
-// The clip of the dakuon table's cell in the given row (0 ga to 4 pa) and
-// column (0 a to 4 o); empty outside the table.
+// The clip's name of the dakuon table's cell in the given row (0 ga to 4
+// pa) and column (0 a to 4 o); empty outside the table.
 QString dakuonClip(int row, int column);
 
 struct ClipSource

@@ -16,7 +16,7 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/SayEachKana.h"
+#include "speech/SayEachKana.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WriteIt.h"

@@ -3,7 +3,7 @@
 
 #include "rules/CardSchedule.h"
 #include "ui/FormWPed.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 class FilledGroupBox;
 class FlatButton;

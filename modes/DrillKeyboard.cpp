@@ -11,9 +11,9 @@ namespace {
 
 // Keys of their own for Start and for the hint; the hint's are no romaji
 // letter, so a typed answer never holds them.
-constexpr QKeyCombination StartKeys[] = {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Return,
+constexpr QKeyCombination StartKeys[] = {Keys::Start, Qt::ControlModifier | Qt::Key_Return,
                                          Qt::ControlModifier | Qt::Key_Enter};
-constexpr QKeyCombination HintKeys[] = {Qt::Key_F1};
+constexpr QKeyCombination HintKeys[] = {Keys::Hint};
 constexpr QChar HintCharacter = u'?';
 
 bool isOneOf(const QKeyEvent &event, const auto &keys)

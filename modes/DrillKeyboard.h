@@ -3,6 +3,7 @@
 
 #include "rules/HeldKeys.h"
 #include "rules/TypedAnswer.h"
+#include "ui/Keys.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -52,21 +53,16 @@ public:
         friend bool operator==(const Reply &, const Reply &) = default;
     };
 
-    // The run's review's key: no romaji letter, so it never goes into a
-    // typed answer.
-    static constexpr QKeyCombination ReviewKey{Qt::Key_F2};
-    // The key that says the kana on display, as a click on its picture
-    // does: F3, next to the review's, and no romaji letter either.
-    static constexpr QKeyCombination ListenKey{Qt::Key_F3};
-    // The key that switches the listening mode, in which each kana is heard
-    // rather than read: F6, the first function key no window takes (F4 is
-    // "say each kana", F5 Start).
-    static constexpr QKeyCombination ByEarKey{Qt::Key_F6};
-    // The key that turns "due first" on and off: the kana least likely
-    // recalled are drawn first.  F8, as F7 is "Write it".
-    static constexpr QKeyCombination DueFirstKey{Qt::Key_F8};
-    // The key that asks for the learner's progress over the drill.
-    static constexpr QKeyCombination ProgressKey{Qt::Key_F9};
+    // The drill's keys of the program's key map (ui/Keys.h): the run's
+    // review, saying the kana on display as a click on its picture does,
+    // the listening mode, in which each kana is heard rather than read,
+    // "due first", which draws the kana least likely recalled first, and
+    // the learner's progress over the drill.
+    static constexpr QKeyCombination ReviewKey = Keys::Review;
+    static constexpr QKeyCombination ListenKey = Keys::Say;
+    static constexpr QKeyCombination ByEarKey = Keys::ByEar;
+    static constexpr QKeyCombination DueFirstKey = Keys::DueFirst;
+    static constexpr QKeyCombination ProgressKey = Keys::Progress;
 
     // A key pressed.  A held key's repeats answer nothing (see
     // rules/HeldKeys.h): the window hands its releases to release().

@@ -7,7 +7,7 @@
 #include "ui/DrawKanaPicture.h"
 #include "ui/HearingSign.h"
 #include "ui/ImageControl.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,7 +73,22 @@ void ListeningDrill::toggle()
 {
     // Only going on needs the voice: asking loads it, which a window that
     // never listens does not pay for.
-    const ListeningRun::Switched switched = m_run.toggle(m_run.isOn() || m_voice.canPlay());
+    if (m_run.isOn()) {
+        switchOver(true);
+        return;
+    }
+    if (m_asking)
+        return;
+    m_asking = true;
+    m_voice.ask(this, [this](bool canHear) {
+        m_asking = false;
+        switchOver(canHear);
+    });
+}
+
+void ListeningDrill::switchOver(bool canHear)
+{
+    const ListeningRun::Switched switched = m_run.toggle(m_run.isOn() || canHear);
     m_switch->setChecked(m_run.isOn());
     m_showTimer->stop();
     if (switched == ListeningRun::Switched::NoSound) {

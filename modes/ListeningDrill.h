@@ -44,7 +44,9 @@ public:
 
     bool isOn() const { return m_run.isOn(); }
     // The key's and the menu's switch.  Where no sound can play, it stays
-    // off and the panel says so.
+    // off and the panel says so.  Going on waits for the voice to answer
+    // whether it can be heard, without holding the window; a switch asked
+    // for meanwhile is the same request.
     void toggle();
 
     // The window has drawn the next kana, or found none to draw.
@@ -73,6 +75,8 @@ Q_SIGNALS:
     void nextWanted();
 
 private:
+    // The switch, once it is known whether a sound can be heard.
+    void switchOver(bool canHear);
     void sayAgain();
     // Puts the mode's switch on the widget's context menu.
     void addMenu(QWidget *on);
@@ -92,6 +96,7 @@ private:
     QAction *m_switch = nullptr;
     QTimer *m_showTimer = nullptr;
     QTimer *m_noteTimer = nullptr;
+    bool m_asking = false; // the voice has not answered the switch yet
     // The panel's caption before the mode went on with no kana on display.
     QString m_before;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/FormWPed.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 class ImageControl;
 class QLineEdit;

@@ -15,10 +15,10 @@
 #include "ui/ImageControl.h"
 #include "ui/LabelLayout.h"
 #include "ui/SpeakingPicture.h"
-#include "ui/SayEachKana.h"
+#include "speech/SayEachKana.h"
 #include "ui/TitleRoom.h"
 #include "ui/UiFont.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WriteIt.h"
 
@@ -367,11 +367,13 @@ void TSimpleDrillFrm::TakeHintClick()
     m_pad->markHint(m_state.TargetIdx());
 }
 
-void TSimpleDrillFrm::hintByListening()
+void TSimpleDrillFrm::hintByListening(const QString &clip)
 {
-    // The kana heard is the one on display: a right answer has always
-    // drawn the next one before the learner can ask again.  By ear it is
-    // the question itself.
+    // The voice answers a moment after the request: a kana answered
+    // meanwhile took its hint question with it, and the next one, shown
+    // by then, was not heard.  By ear hearing is the question itself.
+    if (clip != m_speaker->clip())
+        return;
     if (m_listening->hearingIsHint() && m_state.takeHint())
         m_board->showHint(m_state.HintCount());
 }

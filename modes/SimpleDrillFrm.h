@@ -110,7 +110,7 @@ private:
     void CBClick(int row);
     void openReview();
     void drillMisses(const QList<int> &kana);
-    void hintByListening();
+    void hintByListening(const QString &clip);
     // Writing the kana on display shows its answer: the hint, once a kana.
     void hintByWriting(QChar kana);
 

@@ -3,6 +3,7 @@
 
 #include "store/ProgressStore.h"
 #include "ui/FormWPed.h"
+#include "ui/Keys.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -39,7 +40,7 @@ class TProgressFrm : public TFormWallPapered
 
 public:
     // The key that opens the window from the main window and the drills.
-    static constexpr QKeyCombination OpenKey{Qt::Key_F9};
+    static constexpr QKeyCombination OpenKey = Keys::Progress;
 
     explicit TProgressFrm(ProgressKeeper &keeper, QWidget *parent = nullptr);
     ~TProgressFrm() override;

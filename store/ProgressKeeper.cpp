@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ProgressKeeper.h"
 
+#include "kana/ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -62,8 +64,7 @@ ProgressKeeper::StoreLoader ProgressKeeper::pluginLoader(const QStringList &fold
 
 QStringList ProgressKeeper::pluginFolders()
 {
-    const QDir executable(QCoreApplication::applicationDirPath());
-    return {executable.path(), QDir::cleanPath(executable.filePath(QStringLiteral(TORVELIN_STORE_FOLDER)))};
+    return helperFolders();
 }
 
 ProgressStore *ProgressKeeper::store()

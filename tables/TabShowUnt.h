@@ -3,7 +3,7 @@
 
 #include "pictures/NamedBitmaps.h"
 #include "ui/FormWPed.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QImage>
 #include <QList>

@@ -5,27 +5,57 @@
 // windows that speak: given to a window, what the window asks to be said is
 // in played, and nothing of Qt Multimedia loads.
 
-#include "ui/SayEachKana.h"
-#include "ui/SoundPlayer.h"
-#include "ui/Voice.h"
+#include "speech/SayEachKana.h"
+#include "speech/SoundPlayer.h"
+#include "speech/Voice.h"
 
+#include <QList>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
+// It answers at once, unless told to keep its answers until answerAll(),
+// as the voice's process keeps them until it has spoken.  It counts the
+// voices it holds: play adds one, stop silences all.  A real player plays
+// on after play() returns, so a voice that forgot to stop the last clip
+// would show here as a second voice.
 class FakePlayer : public SoundPlayer
 {
 public:
     bool available = true;
+    bool answersAtOnce = true;
     QStringList played;
+    QList<Answer> owed;
+    int voices = 0;
+    int mostVoices = 0;
 
-    bool isAvailable() override { return available; }
+    void ask(Answer answer) override { reply(std::move(answer)); }
     // Like a real player, it plays nothing while there is no device.
-    bool play(const QString &clip) override
+    void play(const QString &clip, Answer answer) override
     {
-        if (available)
+        if (available) {
             played.append(clip);
-        return available;
+            mostVoices = std::max(mostVoices, ++voices);
+        }
+        reply(std::move(answer));
     }
-    void stop() override {}
+    void stop() override { voices = 0; }
+
+    void answerAll()
+    {
+        for (const Answer &answer : std::exchange(owed, {}))
+            answer(available);
+    }
+
+private:
+    void reply(Answer answer)
+    {
+        if (answersAtOnce)
+            answer(available);
+        else
+            owed.append(std::move(answer));
+    }
 };
 
 // The voice, with "say each kana" off while it lives.

@@ -14,7 +14,7 @@
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 #include "ui/Look.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QApplication>
 #include <QHash>

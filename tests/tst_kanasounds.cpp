@@ -108,7 +108,7 @@ void TestKanaSounds::catalogue_data()
     QTest::addColumn<QString>("clip");
     for (int i = 0; i < KanaCount; ++i) {
         const char *name = CatalogueClips[i];
-        QTest::addRow("%d %s", i, name) << i << QStringLiteral(":/sounds/%1.wav").arg(QLatin1StringView(name));
+        QTest::addRow("%d %s", i, name) << i << QString::fromLatin1(name);
     }
 }
 
@@ -117,7 +117,7 @@ void TestKanaSounds::catalogue()
     QFETCH(int, i);
     QFETCH(QString, clip);
     QCOMPARE(kanaClip(i), clip);
-    QVERIFY2(QFile::exists(clip), qPrintable(clip + QStringLiteral(" is not compiled in")));
+    QVERIFY2(QFile::exists(clipPath(clip)), qPrintable(clip + QStringLiteral(" is not compiled in")));
 }
 
 void TestKanaSounds::dakuonCells_data()
@@ -133,7 +133,7 @@ void TestKanaSounds::dakuonCells_data()
         for (int c = 0; c < 5; ++c) {
             const char *name = DakuonClips[r][c];
             QTest::addRow("row %d column %d %s", r, c, name)
-                << r << c << QStringLiteral(":/sounds/%1.wav").arg(QLatin1StringView(name))
+                << r << c << QString::fromLatin1(name)
                 << katakana.at(r * 5 + c);
         }
     }
@@ -147,7 +147,7 @@ void TestKanaSounds::dakuonCells()
     QFETCH(QChar, katakana);
     QCOMPARE(dakuonClip(row, column), clip);
     QCOMPARE(QChar(DakuonKana[row][column].katakana), katakana);
-    QVERIFY2(QFile::exists(clip), qPrintable(clip + QStringLiteral(" is not compiled in")));
+    QVERIFY2(QFile::exists(clipPath(clip)), qPrintable(clip + QStringLiteral(" is not compiled in")));
 }
 
 void TestKanaSounds::outsideGivesNoClip_data()

@@ -164,6 +164,7 @@ private Q_SLOTS:
     void rightWrongAndHint();
     void typedAnswer();
     void switchingOffReads();
+    void theVoiceAnswersLater();
     void noSoundServer_data();
     void noSoundServer();
 
@@ -442,6 +443,42 @@ void TestListening::switchingOffReads()
     QCOMPARE(drill.counter("Right"), QStringLiteral("Right: 2"));
     QVERIFY(!drill.state().record().answers().last().byEar);
     QVERIFY(drill.state().record().answers().first().byEar);
+}
+
+void TestListening::theVoiceAnswersLater()
+{
+    // The voice's process answers a moment after the request, while the
+    // drill goes on: F3 is the hint only once it is heard, for the kana
+    // still on display then, and the switch to listening waits for the
+    // answer that sound can play.
+    FakeVoice voice;
+    voice.player.answersAtOnce = false;
+    Drill drill(Twin::Hiragana, voice);
+    QVERIFY(drill.shown());
+    drill.clickStart();
+
+    drill.key(Qt::Key_F3);
+    QCOMPARE(drill.counter("Hint"), QStringLiteral("Hint: 0"));
+    voice.player.answerAll();
+    QCOMPARE(drill.counter("Hint"), QStringLiteral("Hint: 1"));
+
+    // Answered before the voice's answer came: that kana took its hint
+    // with it, and the next one was not heard.
+    drill.answer(drill.target());
+    const int first = drill.target();
+    drill.key(Qt::Key_F3);
+    drill.answer(first);
+    QCOMPARE(drill.counter("Right"), QStringLiteral("Right: 2"));
+    const bool drawnAgain = drill.target() == first;
+    voice.player.answerAll();
+    QCOMPARE(drill.counter("Hint"), drawnAgain ? QStringLiteral("Hint: 2") : QStringLiteral("Hint: 1"));
+
+    drill.key(Qt::Key_F6);
+    QVERIFY(!drill.modeSwitch()->isChecked());
+    // A second press while the voice is asked is the same request.
+    drill.key(Qt::Key_F6);
+    voice.player.answerAll();
+    QVERIFY(drill.modeSwitch()->isChecked());
 }
 
 void TestListening::noSoundServer_data()

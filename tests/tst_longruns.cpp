@@ -15,7 +15,7 @@
 #include "rules/KanaRandom.h"
 #include "ui/Gauge.h"
 #include "ui/ImageControl.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QLabel>
 #include <QLineEdit>

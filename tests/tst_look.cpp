@@ -20,7 +20,7 @@
 #include "ui/Look.h"
 #include "ui/ShadowLabel.h"
 #include "ui/TitleRoom.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QAction>
 #include <QApplication>

@@ -35,7 +35,7 @@ constexpr Table Tables[] = {
 
 QString clipNamed(std::string_view name)
 {
-    return QStringLiteral(":/sounds/%1.wav").arg(QLatin1StringView(name.data(), qsizetype(name.size())));
+    return QLatin1StringView(name.data(), qsizetype(name.size()));
 }
 
 // The clip each cell of a table says, in the order of TableCells: the

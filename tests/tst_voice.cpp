@@ -1,36 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeVoice.h"
 #include "kana/KanaSounds.h"
-#include "ui/SoundPlayer.h"
-#include "ui/SayEachKana.h"
-#include "ui/Voice.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
-
-// Counts the voices a player holds: play adds one, stop silences all.  A
-// real player plays on after play() returns, so a voice that forgot to stop
-// the last clip would show here as a second voice.
-class FakePlayer : public SoundPlayer
-{
-public:
-    bool available = true;
-    QStringList played;
-    int voices = 0;
-    int mostVoices = 0;
-
-    bool isAvailable() override { return available; }
-    bool play(const QString &clip) override
-    {
-        played.append(clip);
-        mostVoices = std::max(mostVoices, ++voices);
-        return available;
-    }
-    void stop() override { voices = 0; }
-};
 
 // A loader that counts how often it is asked.
 struct CountingLoader
@@ -47,7 +26,7 @@ struct CountingLoader
     }
 };
 
-enum class Request { Say, CanPlay };
+enum class Request { Say, Ask };
 
 } // namespace
 
@@ -62,7 +41,8 @@ private Q_SLOTS:
     void loadsOnFirstRequestOnly();
     void oneVoiceAtATime();
     void withoutPlayerNothingPlays();
-    void canPlayFollowsTheDevice();
+    void couldPlayFollowsTheAnswers();
+    void answersComeLaterToWhoIsStillThere();
     void eachKanaIsOffAtStartAndSwitches();
 };
 
@@ -70,7 +50,7 @@ void TestVoice::loadsOnFirstRequestOnly_data()
 {
     QTest::addColumn<Request>("first");
     QTest::newRow("say") << Request::Say;
-    QTest::newRow("tooltip asks whether it can play") << Request::CanPlay;
+    QTest::newRow("tooltip asks whether it can play") << Request::Ask;
 }
 
 void TestVoice::loadsOnFirstRequestOnly()
@@ -88,13 +68,13 @@ void TestVoice::loadsOnFirstRequestOnly()
     const QString ka = kanaClip(6);
     switch (first) {
     case Request::Say: speech.say(ka); break;
-    case Request::CanPlay: QVERIFY(speech.canPlay()); break;
+    case Request::Ask: speech.ask(nullptr, {}); break;
     }
     QCOMPARE(counting.loads, 1);
     QVERIFY(speech.isLoaded());
 
     speech.say(kanaClip(12));
-    speech.canPlay();
+    speech.ask(nullptr, {});
     speech.say(dakuonClip(0, 0));
     QCOMPARE(counting.loads, 1);
     QCOMPARE(player.played.last(), dakuonClip(0, 0));
@@ -119,28 +99,63 @@ void TestVoice::oneVoiceAtATime()
 
 void TestVoice::withoutPlayerNothingPlays()
 {
-    // No voice process to be found: every request is dropped, and
-    // the player is looked for once in the run, not at every click.
+    // No voice process to be found: every request is dropped and answered
+    // unheard, and the player is looked for once in the run, not at every
+    // click.
     CountingLoader counting;
     Voice speech(counting.loader());
-    speech.say(kanaClip(1));
+    QVERIFY(speech.couldPlay());
+    std::optional<bool> heard;
+    speech.say(kanaClip(1), nullptr, [&heard](bool answer) { heard = answer; });
+    QCOMPARE(heard, std::optional<bool>(false));
     speech.say(kanaClip(2));
     speech.stop();
-    QVERIFY(!speech.canPlay());
+    QVERIFY(!speech.couldPlay());
     QCOMPARE(counting.loads, 1);
 }
 
-void TestVoice::canPlayFollowsTheDevice()
+void TestVoice::couldPlayFollowsTheAnswers()
 {
-    // A sound server that comes or goes while the program runs.
+    // A sound server that comes or goes while the program runs: the voice
+    // knows what the last answer, to a request or a question, said.
     FakePlayer player;
     CountingLoader counting{&player};
     Voice speech(counting.loader());
-    QVERIFY(speech.canPlay());
+    QVERIFY(speech.couldPlay());
     player.available = false;
-    QVERIFY(!speech.canPlay());
+    speech.say(kanaClip(5));
+    QVERIFY(!speech.couldPlay());
     player.available = true;
-    QVERIFY(speech.canPlay());
+    speech.ask(nullptr, {});
+    QVERIFY(speech.couldPlay());
+    player.available = false;
+    speech.ask(nullptr, {});
+    QVERIFY(!speech.couldPlay());
+}
+
+void TestVoice::answersComeLaterToWhoIsStillThere()
+{
+    // The player answers after the requests have returned, as the voice's
+    // process does: each answer reaches its asker then, in order, and
+    // none reaches an asker that has gone meanwhile.
+    FakePlayer player;
+    player.answersAtOnce = false;
+    CountingLoader counting{&player};
+    Voice speech(counting.loader());
+    QStringList answers;
+    QObject stays;
+    auto goes = std::make_unique<QObject>();
+    speech.say(kanaClip(5), &stays, [&answers](bool heard) { answers.append(heard ? "ka heard" : "ka unheard"); });
+    speech.say(kanaClip(6), goes.get(), [&answers](bool) { answers.append(QStringLiteral("ki")); });
+    speech.ask(&stays, [&answers](bool heard) { answers.append(heard ? "can hear" : "cannot hear"); });
+    QCOMPARE(player.played, (QStringList{kanaClip(5), kanaClip(6)}));
+    QVERIFY(answers.isEmpty());
+
+    goes.reset();
+    player.available = false;
+    player.answerAll();
+    QCOMPARE(answers, (QStringList{"ka unheard", "cannot hear"}));
+    QVERIFY(!speech.couldPlay());
 }
 
 void TestVoice::eachKanaIsOffAtStartAndSwitches()

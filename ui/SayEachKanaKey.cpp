@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SayEachKanaKey.h"
 
-#include "ui/SayEachKana.h"
+#include "speech/SayEachKana.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 #include "ui/SpeakingPicture.h"
 
 #include "ui/SayEachKanaKey.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -39,18 +39,31 @@ bool SpeakingPicture::sayAt(QPoint pos)
     if (clip.isEmpty())
         return false;
     // Only what is heard is said: with no sound a click costs nothing.
-    if (m_voice.say(clip))
-        Q_EMIT said(clip);
+    m_voice.say(clip, this, [this, clip](bool heard) {
+        if (heard)
+            Q_EMIT said(clip);
+    });
     return true;
 }
 
-QString SpeakingPicture::toolTipNow() const
+QString SpeakingPicture::toolTipText() const
 {
     QStringList lines{tr("%1 (%2)").arg(m_action, sayEachKanaState())};
-    if (!m_voice.canPlay())
+    if (!m_voice.couldPlay())
         lines.append(tr("Sound cannot play on this computer"));
     lines.append(m_notes);
     return lines.join(QLatin1Char('\n'));
+}
+
+void SpeakingPicture::showToolTip(QPoint at)
+{
+    const QString shown = toolTipText();
+    QToolTip::showText(at, shown, m_picture);
+    // The answer may come while the tooltip shows: it then tells it.
+    m_voice.ask(this, [this, at, shown](bool) {
+        if (QToolTip::isVisible() && QToolTip::text() == shown && toolTipText() != shown)
+            QToolTip::showText(at, toolTipText(), m_picture);
+    });
 }
 
 void SpeakingPicture::pointAt(QPoint pos)
@@ -81,8 +94,7 @@ bool SpeakingPicture::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::ToolTip: {
-        auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(), toolTipNow(), m_picture);
+        showToolTip(static_cast<QHelpEvent *>(event)->globalPos());
         return true;
     }
     default:

@@ -21,7 +21,9 @@ class Voice;
 // and said is the one word that comes back up.
 //
 // Whether sound can play is asked only when the tooltip is about to show:
-// asking starts the voice's process, which start-up must not pay for.
+// asking starts the voice's process, which start-up must not pay for.  The
+// tooltip shows at once with what the voice knows, and changes if the
+// answer, come meanwhile, says otherwise.
 class SpeakingPicture : public QObject
 {
     Q_OBJECT
@@ -53,12 +55,10 @@ public:
     // heard, when it does.
     bool say() { return sayAt({}); }
 
-    // The tooltip as it would show now.  Starts the voice's process.
-    QString toolTipNow() const;
-
 Q_SIGNALS:
-    // A click or say has just said clip: it is on its way to a device.
-    // Where no sound can play, a click says nothing and this stays quiet.
+    // A click or say has said clip: the voice has answered that it is on
+    // its way to a device.  Where no sound can play, a click says nothing
+    // and this stays quiet.
     void said(const QString &clip);
 
 protected:
@@ -68,6 +68,10 @@ private:
     QString clipAt(QPoint pos) const { return m_clipAt ? m_clipAt(pos) : m_clip; }
     bool sayAt(QPoint pos);
     void pointAt(QPoint pos);
+    // The tooltip as the voice's last answer has it.
+    QString toolTipText() const;
+    // Shows it, and asks the voice again (which starts its process).
+    void showToolTip(QPoint at);
 
     QWidget *m_picture;
     Voice &m_voice;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Keys.h"
+
 #include <QChar>
 #include <QKeyCombination>
 #include <QPoint>
@@ -19,9 +21,8 @@ class QWidget;
 // between a table's cells) the item is greyed and the key does nothing.
 // The picture's own actions (QWidget::actions) follow it in the menu.
 //
-// F7: after the drills' F2, F3, F5 (Start) and F6 (by ear) and the voice's F4,
-// and no letter, so it never becomes part of a typed answer.
-inline constexpr QKeyCombination WriteItKey{Qt::Key_F7};
+// The key is the key map's (ui/Keys.h).
+inline constexpr QKeyCombination WriteItKey = Keys::WriteIt;
 
 // The kana a picture shows at a point of it, or a null QChar.
 using KanaAt = std::function<QChar(QPoint)>;

@@ -19,6 +19,8 @@ VoicePlayer::VoicePlayer(QObject *parent)
     quietMultimedia();
 }
 
+VoicePlayer::~VoicePlayer() = default;
+
 bool VoicePlayer::isAvailable() const
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -46,7 +48,8 @@ bool VoicePlayer::play(const QString &clip)
     stop();
     if (QMediaDevices::defaultAudioOutput().isNull())
         return false;
-    m_playing = effect(clip);
+    m_playing = std::make_unique<QSoundEffect>();
+    m_playing->setSource(QUrl(QStringLiteral("qrc") + clip));
     m_playing->play();
     // Asked after the clip is on its way, so that the question does not
     // delay the sound.
@@ -55,17 +58,6 @@ bool VoicePlayer::play(const QString &clip)
 
 void VoicePlayer::stop()
 {
-    if (m_playing)
-        m_playing->stop();
-    m_playing = nullptr;
-}
-
-QSoundEffect *VoicePlayer::effect(const QString &clip)
-{
-    QSoundEffect *&effect = m_effects[clip];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc") + clip));
-    }
-    return effect;
+    // Its stream goes with it: the next clip opens one of its own.
+    m_playing.reset();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // torvelin-voice: the program's voice, in a process of its own, which the
-// program starts at its first request for a sound (ui/VoiceProcess.h).  It
+// program starts at its first request for a sound (speech/VoiceProcess.h).  It
 // reads one request a line on standard input:
 //
 //   say NAME   stops the clip still being said and says the clip NAME ("ka");

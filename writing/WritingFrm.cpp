@@ -3,7 +3,7 @@
 
 #include "kana/GenLibsUnt.h"
 #include "kana/KanaSounds.h"
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 #include "ui/UiFont.h"
 #include "ui/WindowPlacement.h"
 #include "writing/PracticeSquare.h"

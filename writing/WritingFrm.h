@@ -2,8 +2,9 @@
 #pragma once
 
 #include "rules/StrokeTrace.h"
+#include "speech/Voice.h"
 #include "ui/FormWPed.h"
-#include "ui/Voice.h"
+#include "ui/Keys.h"
 
 #include <QKeySequence>
 
@@ -43,8 +44,8 @@ public:
     static constexpr QKeyCombination ReplayKey{Qt::Key_R};
     static constexpr QKeyCombination PreviousKey{Qt::Key_PageUp};
     static constexpr QKeyCombination NextKey{Qt::Key_PageDown};
-    // The drills' listening key, which says the kana here too.
-    static constexpr QKeyCombination SayKey{Qt::Key_F3};
+    // The key map's key that says the kana, here as in the drills.
+    static constexpr QKeyCombination SayKey = Keys::Say;
 
     // Opens on kana, a hiragana or katakana of the catalogue (any other
     // character opens on あ), showing how it is written.

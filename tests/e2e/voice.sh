@@ -88,10 +88,19 @@ tooltip_height() {
     e2e_geometry "$(tooltip)" | cut -d' ' -f4
 }
 
-# The voice's process, which runs beside the program once it has spoken.
+# The voice's process, which runs beside the program once it has spoken: a
+# child of this test's program, never any other voice on the machine (a
+# learner's Torvelin, or another test run, may be speaking beside it).
 voice_process=$(dirname "$exe")/torvelin-voice
-voice_processes() { pgrep -f "^$voice_process( |$)"; }
-no_voice_process() { ! voice_processes; }
+voice_processes() { pgrep -P "$E2E_APP_PID" -f "^$voice_process( |$)"; }
+# The one running now, remembered before the program ends: once its parent
+# is gone it is a child of no one of ours, and is known by its number.
+voice_pid=
+remember_voice() { voice_pid=$(voice_processes | head -n 1 | grep .) || e2e_fail "no voice process runs beside the program"; }
+# Whether the remembered process still runs (as itself, not a new process
+# that was given its number).
+voice_runs() { [ "$(tr '\0' ' ' <"/proc/$voice_pid/cmdline" 2>/dev/null)" = "$voice_process " ]; }
+voice_gone() { ! voice_runs; }
 
 main_origin() { read -r main_x main_y _ <<<"$(e2e_geometry "$E2E_MAIN")"; }
 open_search() {
@@ -169,12 +178,12 @@ score=$(clip_score "$E2E_DIR/ka-shi.wav" ka)
 above "$NOT_HEARD" "$score" || e2e_fail "ka went on under shi ($score): the first voice was not stopped"
 
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote: $(head -c 2000 "$E2E_DIR/app.log")"
-voice_processes >/dev/null || e2e_fail "no voice process runs beside the program"
+remember_voice
 "$xclose" "$search"
 e2e_wait_gone '^Search Mode$'
 "$xclose" "$E2E_MAIN"
 e2e_expect_exit 0
-voice_processes && e2e_fail "the voice's process outlived the program"
+voice_runs && e2e_fail "the voice's process outlived the program"
 [ -s "$E2E_DIR/app.log" ] && e2e_fail "the program wrote as it ended its voice: $(head -c 2000 "$E2E_DIR/app.log")"
 
 # Killed, the program leaves no voice behind either: its process ends as
@@ -183,11 +192,11 @@ e2e_start_app "$exe"
 open_search
 search_for ka
 expect_said ka shi "${hiragana_at[@]}"
-voice_processes >/dev/null || e2e_fail "no voice process runs beside the program"
+remember_voice
 kill -KILL "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 E2E_APP_PID=
-e2e_poll 5 no_voice_process || e2e_fail "the voice's process outlived the killed program"
+e2e_poll 5 voice_gone || e2e_fail "the voice's process outlived the killed program"
 
 # --- A sound server that goes away -------------------------------------------
 # Asked every half second, the voice tells the truth once the server is

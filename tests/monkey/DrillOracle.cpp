@@ -178,7 +178,7 @@ void DrillOracle::heard(int twin, const QString &clip)
         return;
     expect(seen.kana.has_value(), QStringLiteral("the %1 drill said %2 with no kana on display").arg(twinName(twin), clip));
     if (seen.kana) {
-        const QString kana = QStringLiteral(":/sounds/%1.wav").arg(KanaFacts::drillRomaji(*seen.kana));
+        const QString kana = KanaFacts::drillRomaji(*seen.kana);
         expect(clip == kana, QStringLiteral("the %1 drill said %2, not %3").arg(twinName(twin), clip, kana));
         countHint(seen);
     }

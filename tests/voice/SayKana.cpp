@@ -7,10 +7,9 @@
 //
 // Each CLIP is a clip's name ("ka"); with --every the clips follow one
 // another at that interval, otherwise all are asked for at once, the last
-// one winning.  It prints "available" or "unavailable" as the voice sees it
-// after the first request.
-#include "kana/KanaSounds.h"
-#include "ui/Voice.h"
+// one winning.  It prints "available" or "unavailable" as the voice answers
+// the first request, and with --every each one after.
+#include "speech/Voice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,11 +33,11 @@ int main(int argc, char *argv[])
 
     Voice &voice = Voice::program();
     for (int i = 0; i < clips.size(); ++i) {
-        const QString clip = clipPath(clips[i]);
-        QTimer::singleShot(i * every, &app, [&voice, clip, report = i == 0 || every > 0] {
-            voice.say(clip);
-            if (report)
-                QTextStream(stdout) << (voice.canPlay() ? "available" : "unavailable") << Qt::endl;
+        QTimer::singleShot(i * every, &app, [&voice, &app, clip = clips[i], report = i == 0 || every > 0] {
+            voice.say(clip, &app, [report](bool heard) {
+                if (report)
+                    QTextStream(stdout) << (heard ? "available" : "unavailable") << Qt::endl;
+            });
         });
     }
     const int wait = parser.value(waitOption).toInt() + every * int(clips.size());

@@ -4,11 +4,12 @@
 // Tells whether each clip is heard in a recording.  Both are WAV files of
 // 16-bit PCM at the same sampling rate (a recording with more channels is
 // mixed down).  It prints the recording's length, its peak as a fraction of
-// full scale and the seconds of digital silence at its end, then for every
-// clip the best normalised cross-correlation of the clip slid over the
-// recording, and where it lies:
+// full scale, the seconds of digital silence at its end and how many sounds
+// it holds (onsets: each start of sound after a tenth of a second of
+// silence), then for every clip the best normalised cross-correlation of the
+// clip slid over the recording, and where it lies:
 //
-//   recording seconds=4.210 peak=0.8912 quiet_end=1.250
+//   recording seconds=4.210 peak=0.8912 quiet_end=1.250 onsets=2
 //   clip ka ncc=0.9991 at=1.3520
 //
 // A clip played through a sound server and recorded from its output scores
@@ -131,6 +132,28 @@ Match bestMatch(const QList<float> &recording, const QList<float> &clip)
     return best;
 }
 
+// The starts of sound, each after at least a tenth of a second of silence
+// (or at the recording's start).  A null sink's output is digital silence
+// between sounds; the threshold, some -60 dBFS, only keeps a dither's
+// crumbs from counting.  A clip has no pause that long inside it.
+int onsets(const Sound &sound)
+{
+    constexpr float Quiet = 0.001f;
+    const qsizetype gap = sound.rate / 10;
+    int count = 0;
+    qsizetype quiet = gap;
+    for (float s : sound.samples) {
+        if (std::abs(s) < Quiet) {
+            ++quiet;
+            continue;
+        }
+        if (quiet >= gap)
+            ++count;
+        quiet = 0;
+    }
+    return count;
+}
+
 std::optional<Sound> readOrSay(const QString &path)
 {
     QString error;
@@ -159,8 +182,8 @@ int main(int argc, char *argv[])
     while (quiet < samples.size() && samples[samples.size() - 1 - quiet] == 0)
         ++quiet;
     const double rate = recording->rate;
-    std::printf("recording seconds=%.3f peak=%.4f quiet_end=%.3f\n", double(samples.size()) / rate, double(peak),
-                double(quiet) / rate);
+    std::printf("recording seconds=%.3f peak=%.4f quiet_end=%.3f onsets=%d\n", double(samples.size()) / rate,
+                double(peak), double(quiet) / rate, onsets(*recording));
 
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);

@@ -21,24 +21,12 @@
 // 2560 x 1600 pixels.
 // The windows speak the desktop's language, as the program's do:
 // LANGUAGE=de gives the German ones.
-//
-// The tool reaches the windows only through the main window's header, so
-// the same source builds against older revisions of the program to compare
-// the look across a change; the review's run, which needs the drill's rules,
-// is left out where there is no review.
 
 #include "app/MainUnit.h"
-#if __has_include("ui/SoundPlayer.h")
-#include "ui/SoundPlayer.h"
-#endif
-#if __has_include("ui/Voice.h")
-#include "ui/Voice.h"
-#endif
-#if __has_include("app/Translations.h")
+#include "speech/SoundPlayer.h"
+#include "speech/Voice.h"
 #include "app/Translations.h"
-#endif
 
-#if __has_include("modes/DrillReviewFrm.h")
 #include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
 #include "modes/SimpleHiraModeUnt.h"
@@ -48,29 +36,19 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#endif
 
-#if __has_include("writing/WritingFrm.h")
 #include "writing/PracticeSquare.h"
 #include "writing/WritingFrm.h"
 #include <QVariantAnimation>
-#endif
 
-#if __has_include("modes/ListeningDrill.h")
 #include "modes/DrillKeyboard.h"
-#if __has_include("ui/Speech.h")
-#include "ui/Speech.h"
-#endif
 #include <QAbstractButton>
 #include <QKeyEvent>
-#endif
 
-#if __has_include("progress/ProgressFrm.h")
 #include "SampleHistory.h"
 #include "store/ProgressKeeper.h"
 #include <QDateTime>
 #include <QTemporaryDir>
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -88,24 +66,21 @@
 
 namespace {
 
-#if __has_include("ui/SoundPlayer.h")
 // A player that says nothing and can always play, for the windows to
 // speak into while they are shot.
 class Silent : public SoundPlayer
 {
 public:
-    bool isAvailable() override { return true; }
-    bool play(const QString &) override { return true; }
+    void ask(Answer answer) override { answer(true); }
+    void play(const QString &, Answer answer) override { answer(true); }
     void stop() override {}
 };
-#endif
 
 // A hiragana run with an entry in every section of the review, played on a clock
 // the tool steps, then the review it leaves, drawn long enough to show it
-// all; null where there is no review.
+// all.
 QWidget *reviewOfARun(QWidget *drill)
 {
-#if __has_include("modes/DrillReviewFrm.h")
     // Kana a learner often takes for one another.
     static const QStringList Alike{"a", "o", "i", "ri", "ki", "sa", "ku", "he", "ko", "ni", "sa", "chi",
                                    "shi", "tsu", "su", "mu", "ta", "na", "nu", "me", "ne", "re", "ha", "ho",
@@ -142,13 +117,8 @@ QWidget *reviewOfARun(QWidget *drill)
     if (auto *entries = review ? review->findChild<QScrollArea *>(QStringLiteral("Entries")) : nullptr)
         review->resize(review->width(), review->height() + entries->verticalScrollBar()->maximum());
     return review;
-#else
-    Q_UNUSED(drill);
-    return nullptr;
-#endif
 }
 
-#if __has_include("writing/WritingFrm.h")
 // The Writing window in a mode, at a moment that shows what the mode does:
 // Show me two thirds through あ, Trace with its first stroke right and the
 // second drawn backwards, From memory done with the model over a shaky hand.
@@ -181,25 +151,14 @@ QWidget *writingIn(QWidget *opened)
     }
     return window;
 }
-#endif
 
-// The hiragana drill asking a kana by ear; null where there is no
-// listening mode.
+// The hiragana drill asking a kana by ear.
 QWidget *listeningDrill(QWidget *drill)
 {
-#if __has_include("modes/ListeningDrill.h")
-#if __has_include("ui/Speech.h")
-    static Silent silent;
-    Speech::setInstanceLoader([] { return &silent; });
-#endif
     QKeyEvent key(QEvent::KeyPress, DrillKeyboard::ByEarKey.key(), Qt::NoModifier);
     QCoreApplication::sendEvent(drill, &key);
     drill->findChild<QAbstractButton *>(QStringLiteral("Reset"))->click();
     return drill;
-#else
-    Q_UNUSED(drill);
-    return nullptr;
-#endif
 }
 
 struct WindowCommand
@@ -224,14 +183,10 @@ constexpr WindowCommand Windows[] = {
     {"dakuon-table", &TSimpleForm::Andakuon1Click},
     {"review", &TSimpleForm::SimphiraExecute, &reviewOfARun},
     {"listening-drill", &TSimpleForm::SimphiraExecute, &listeningDrill},
-#if __has_include("writing/WritingFrm.h")
     {"writing-show", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::ShowMe>},
     {"writing-trace", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::Trace>},
     {"writing-memory", &TSimpleForm::WriteHiraganaClick, &writingIn<TWritingFrm::Mode::FromMemory>},
-#endif
-#if __has_include("progress/ProgressFrm.h")
     {"progress", &TSimpleForm::ProgressClick},
-#endif
 };
 
 struct Shot
@@ -283,7 +238,6 @@ int usage()
 
 int main(int argc, char *argv[])
 {
-#if __has_include("progress/ProgressFrm.h")
     // The made-up progress goes to a data folder of the tool's own, never
     // to the learner's.
     QTemporaryDir dataHome;
@@ -299,21 +253,16 @@ int main(int argc, char *argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
         }
     }
-#endif
     QApplication app(argc, argv);
-#if __has_include("progress/ProgressFrm.h")
     // Three weeks of a made-up learner up to a fixed evening, looked at that
     // evening: the pictures come out the same whenever they are made.
     const qint64 evening = QDateTime(QDate(2026, 12, 1), QTime(18, 0)).toMSecsSinceEpoch();
     SampleHistory::keep({evening, 21, 1500, 46}, ProgressKeeper::defaultFile());
     ProgressKeeper progress(ProgressKeeper::pluginLoader(ProgressKeeper::pluginFolders()),
                             ProgressKeeper::defaultFile(), [evening] { return evening; });
-#endif
-#if __has_include("app/Translations.h")
     // In the desktop's language, as the program: LANGUAGE=de shoots the
     // German windows.
     Translations::speakTheDesktopsLanguage();
-#endif
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(u'-'))
         return usage();
@@ -338,19 +287,11 @@ int main(int argc, char *argv[])
             shots.push_back({&window, folder.filePath(QLatin1StringView(window.name) + QStringLiteral(".png"))});
     }
 
-#if __has_include("ui/Voice.h")
     // The windows speak into a player that says nothing and can always
     // play: the listening drill shows its sign, not its note of no sound.
     Silent silent;
     Voice voice([&silent] { return &silent; });
-#if __has_include("progress/ProgressFrm.h")
     TSimpleForm mainWindow({.voice = &voice, .progress = &progress});
-#else
-    TSimpleForm mainWindow({.voice = &voice});
-#endif
-#else
-    TSimpleForm mainWindow;
-#endif
     bool failed = false;
     // The window a command opened, shot once it shows (or the window opened
     // from it) and then closed, which ends the command's modal loop.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kana/KanaSounds.h"
-#include "ui/Voice.h"
-#include "ui/VoiceProcess.h"
+#include "speech/Voice.h"
+#include "speech/VoiceProcess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +11,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,12 +39,38 @@ bool processRuns(qint64 pid)
     return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
+// The answer a request gets, waited for here: the request itself returns
+// at once.  Nothing when none comes within half a minute.
+std::optional<bool> answerTo(const std::function<void(const SoundPlayer::Answer &)> &request)
+{
+    auto answer = std::make_shared<std::optional<bool>>();
+    request([answer](bool heard) { *answer = heard; });
+    (void)QTest::qWaitFor([&answer] { return answer->has_value(); }, 30000);
+    return *answer;
+}
+
+bool heard(VoiceProcess &player, const QString &clip)
+{
+    return answerTo([&](const SoundPlayer::Answer &answer) { player.play(clip, answer); }) == true;
+}
+
+bool canHear(VoiceProcess &player)
+{
+    return answerTo([&](const SoundPlayer::Answer &answer) { player.ask(answer); }) == true;
+}
+
+bool said(Voice &voice, const QString &clip)
+{
+    return answerTo([&](const SoundPlayer::Answer &answer) { voice.say(clip, nullptr, answer); }) == true;
+}
+
 // A stand-in for the voice's process that answers as the real one does over
 // a sound server the test makes and breaks with a file: the file holds the
 // server's generation ("1", "2"...) or "down".  A process hears only the
 // generation it started under, as Qt Multimedia reaches its server once;
 // once it has answered "unheard" it ends.  "say hang" is never answered and
-// "say die" ends it without a word.
+// "say die" ends it without a word; "say hold" is answered once the test
+// lets it (release()).
 class FakeVoiceProcess
 {
 public:
@@ -58,6 +87,7 @@ public:
                      "        stop) continue ;;\n"
                      "        'say hang') exec sleep 60 ;;\n"
                      "        'say die') exit 3 ;;\n"
+                     "        'say hold') until [ -e " + QFile::encodeName(m_folder.filePath(QStringLiteral("go"))) + " ]; do sleep 0.05; done ;;\n"
                      "    esac\n"
                      "    if [ \"$generation\" != down ] && [ \"$(<\"$server\")\" = \"$generation\" ]; then\n"
                      "        echo heard\n"
@@ -70,6 +100,11 @@ public:
     }
 
     QString program() const { return m_folder.filePath(QStringLiteral("voice")); }
+    void release()
+    {
+        QFile go(m_folder.filePath(QStringLiteral("go")));
+        go.open(QIODevice::WriteOnly);
+    }
     void setServer(QByteArrayView state)
     {
         QFile server(m_folder.filePath(QStringLiteral("server")));
@@ -83,7 +118,7 @@ private:
 
 } // namespace
 
-class TestVoicePlugin : public QObject
+class TestVoiceProcess : public QObject
 {
     Q_OBJECT
 
@@ -99,9 +134,10 @@ private Q_SLOTS:
     void failedProcessIsReplaced_data();
     void failedProcessIsReplaced();
     void noProcessOutlivesThePlayer();
+    void requestsNeverHoldTheCaller();
 };
 
-void TestVoicePlugin::programDoesNotLinkMultimedia()
+void TestVoiceProcess::programDoesNotLinkMultimedia()
 {
     const QByteArray program = linkedLibraries(QStringLiteral(TORVELIN_EXECUTABLE));
     QVERIFY(program.contains("libQt6Widgets"));
@@ -110,7 +146,7 @@ void TestVoicePlugin::programDoesNotLinkMultimedia()
     QVERIFY(linkedLibraries(QStringLiteral(TORVELIN_VOICE_PROCESS)).contains("libQt6Multimedia"));
 }
 
-void TestVoicePlugin::processStartsOnFirstRequest()
+void TestVoiceProcess::processStartsOnFirstRequest()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     Voice speech(Voice::processLoader({QStringLiteral("/nonexistent"), QStringLiteral(TORVELIN_BUILD_DIR)}));
@@ -119,15 +155,15 @@ void TestVoicePlugin::processStartsOnFirstRequest()
     // No sound server here (see noSoundServerIsQuiet): the request is
     // dropped, at once and without a word, and the process that found no
     // server has ended.
-    QVERIFY(!speech.say(kanaClip(6)));
+    QVERIFY(!said(speech, kanaClip(6)));
     QVERIFY(speech.isLoaded());
-    QVERIFY(!speech.canPlay());
-    QVERIFY(!speech.say(kanaClip(12)));
+    QVERIFY(!speech.couldPlay());
+    QVERIFY(!said(speech, kanaClip(12)));
     speech.stop();
     QVERIFY(!processHas("libQt6Multimedia"));
 }
 
-void TestVoicePlugin::noSoundServerIsQuiet()
+void TestVoiceProcess::noSoundServerIsQuiet()
 {
     // The program's own voice, found next to the executable, in a session
     // with no sound server at all: nothing hangs and nothing is written.
@@ -151,7 +187,7 @@ void TestVoicePlugin::noSoundServerIsQuiet()
     QCOMPARE(say.readAllStandardError(), QByteArray());
 }
 
-void TestVoicePlugin::voiceProcessTakesOnlyItsClips_data()
+void TestVoiceProcess::voiceProcessTakesOnlyItsClips_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::newRow("a clip it does not carry") << QByteArray("say kaa");
@@ -163,7 +199,7 @@ void TestVoicePlugin::voiceProcessTakesOnlyItsClips_data()
     QTest::newRow("a line longer than any request") << QByteArray(5000, 'k');
 }
 
-void TestVoicePlugin::voiceProcessTakesOnlyItsClips()
+void TestVoiceProcess::voiceProcessTakesOnlyItsClips()
 {
     // The real process, asked what it must not do, then something it can:
     // with no sound server that is answered "unheard", and it ends.
@@ -179,7 +215,7 @@ void TestVoicePlugin::voiceProcessTakesOnlyItsClips()
     QCOMPARE(voice.readAllStandardError(), QByteArray());
 }
 
-void TestVoicePlugin::voiceProcessEndsWithItsInput()
+void TestVoiceProcess::voiceProcessEndsWithItsInput()
 {
     // The program gone, however it went: its end of the pipe closes.
     QProcess voice;
@@ -193,57 +229,57 @@ void TestVoicePlugin::voiceProcessEndsWithItsInput()
     QCOMPARE(voice.readAllStandardOutput(), QByteArray());
 }
 
-void TestVoicePlugin::serverGoneAndBack_data()
+void TestVoiceProcess::serverGoneAndBack_data()
 {
     QTest::addColumn<bool>("askedWhileGone");
     QTest::newRow("asked while it is gone") << true;
     QTest::newRow("not asked until it is back") << false;
 }
 
-void TestVoicePlugin::serverGoneAndBack()
+void TestVoiceProcess::serverGoneAndBack()
 {
     QFETCH(bool, askedWhileGone);
     FakeVoiceProcess fake;
     VoiceProcess player(fake.program());
-    QVERIFY(player.play(kanaClip(6)));
-    QVERIFY(player.isAvailable());
+    QVERIFY(heard(player, kanaClip(6)));
+    QVERIFY(canHear(player));
     const qint64 first = player.processId();
     QCOMPARE(player.started(), 1);
 
     fake.setServer("down");
     if (askedWhileGone) {
-        QVERIFY(!player.play(kanaClip(6)));
-        QVERIFY(!player.isAvailable());
-        QVERIFY(!player.play(kanaClip(7)));
+        QVERIFY(!heard(player, kanaClip(6)));
+        QVERIFY(!canHear(player));
+        QVERIFY(!heard(player, kanaClip(7)));
         // The process that lost its server ended; no other waits.
-        QVERIFY(!processRuns(first));
+        QTRY_VERIFY(!processRuns(first));
         QCOMPARE(player.processId(), 0);
     }
     const int startedBefore = player.started();
 
     fake.setServer("2");
     // The first request after the server's return is heard.
-    QVERIFY(player.play(kanaClip(6)));
-    QVERIFY(player.isAvailable());
-    QVERIFY(player.play(kanaClip(7)));
-    QVERIFY(!processRuns(first));
+    QVERIFY(heard(player, kanaClip(6)));
+    QVERIFY(canHear(player));
+    QVERIFY(heard(player, kanaClip(7)));
+    QTRY_VERIFY(!processRuns(first));
     QCOMPARE(player.started(), startedBefore + 1);
 }
 
-void TestVoicePlugin::failedProcessIsReplaced_data()
+void TestVoiceProcess::failedProcessIsReplaced_data()
 {
     QTest::addColumn<QString>("failing");
-    QTest::newRow("it does not answer") << QStringLiteral(":/sounds/hang.wav");
-    QTest::newRow("it ends without a word") << QStringLiteral(":/sounds/die.wav");
+    QTest::newRow("it does not answer") << QStringLiteral("hang");
+    QTest::newRow("it ends without a word") << QStringLiteral("die");
     QTest::newRow("it is killed between requests") << QString();
 }
 
-void TestVoicePlugin::failedProcessIsReplaced()
+void TestVoiceProcess::failedProcessIsReplaced()
 {
     QFETCH(QString, failing);
     FakeVoiceProcess fake;
     VoiceProcess player(fake.program(), VoiceTimeouts{1500, 300});
-    QVERIFY(player.play(kanaClip(6)));
+    QVERIFY(heard(player, kanaClip(6)));
     const qint64 first = player.processId();
 
     QElapsedTimer clock;
@@ -251,28 +287,29 @@ void TestVoicePlugin::failedProcessIsReplaced()
     if (failing.isEmpty()) {
         // Killed while idle: the next request is heard through a new one.
         QVERIFY(::kill(pid_t(first), SIGKILL) == 0);
-        QVERIFY(player.play(kanaClip(7)));
+        QVERIFY(heard(player, kanaClip(7)));
     } else {
         // Tried in the process that ran and once more in a new one; both
-        // fail, and the program gives up on a process that does not answer
+        // fail, and the voice gives up on a process that does not answer
         // rather than wait the minute it would take to end on its own.
-        QVERIFY(!player.play(failing));
+        QCOMPARE(answerTo([&](const SoundPlayer::Answer &answer) { player.play(failing, answer); }),
+                 std::optional<bool>(false));
         QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(player.processId(), 0);
-        QVERIFY(player.play(kanaClip(7)));
+        QVERIFY(heard(player, kanaClip(7)));
     }
     // The failed one is gone, not even left a zombie.
-    QVERIFY(!processRuns(first));
+    QTRY_VERIFY(!processRuns(first));
     QVERIFY(processRuns(player.processId()));
 }
 
-void TestVoicePlugin::noProcessOutlivesThePlayer()
+void TestVoiceProcess::noProcessOutlivesThePlayer()
 {
     FakeVoiceProcess fake;
     qint64 pid = 0;
     {
         VoiceProcess player(fake.program());
-        QVERIFY(player.play(kanaClip(6)));
+        QVERIFY(heard(player, kanaClip(6)));
         pid = player.processId();
         QVERIFY(processRuns(pid));
     }
@@ -280,5 +317,26 @@ void TestVoicePlugin::noProcessOutlivesThePlayer()
     QVERIFY(!processRuns(pid));
 }
 
-QTEST_GUILESS_MAIN(TestVoicePlugin)
-#include "tst_voiceplugin.moc"
+void TestVoiceProcess::requestsNeverHoldTheCaller()
+{
+    // A process slow to answer, as a new one is while it loads Qt
+    // Multimedia and reaches its server: the request returns before the
+    // answer exists, the window goes on, and the answer comes when the
+    // process gives it, to each request in the order asked.
+    FakeVoiceProcess fake;
+    VoiceProcess player(fake.program(), VoiceTimeouts{30000, 30000});
+    QStringList answers;
+    player.play(QStringLiteral("hold"), [&answers](bool heard) { answers.append(heard ? "hold heard" : "hold unheard"); });
+    player.play(kanaClip(6), [&answers](bool heard) { answers.append(heard ? "ki heard" : "ki unheard"); });
+    player.ask([&answers](bool heard) { answers.append(heard ? "can hear" : "cannot hear"); });
+    // The process waits for the test, not the test for the process.
+    QVERIFY(answers.isEmpty());
+    QVERIFY(processRuns(player.processId()));
+
+    fake.release();
+    QTRY_COMPARE(answers, (QStringList{"hold heard", "ki heard", "can hear"}));
+    QCOMPARE(player.started(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestVoiceProcess)
+#include "tst_voiceprocess.moc"

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Voice.h"
+#include "speech/Voice.h"
 
-#include "ui/VoiceProcess.h"
+#include "kana/ProgramFolders.h"
+#include "speech/VoiceProcess.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <utility>
@@ -21,7 +23,7 @@ Voice &Voice::program()
     // main window is made: start-up pays nothing for the voice.  The
     // loader is kept, as it keeps the player it gives.
     static Voice voice([loader = PlayerLoader()]() mutable {
-        loader = processLoader(processFolders());
+        loader = processLoader(helperFolders());
         return loader();
     });
     return voice;
@@ -42,21 +44,17 @@ Voice::PlayerLoader Voice::processLoader(const QStringList &folders)
     };
 }
 
-QStringList Voice::processFolders()
-{
-    const QDir executable(QCoreApplication::applicationDirPath());
-    return {executable.path(), QDir::cleanPath(executable.filePath(QStringLiteral(TORVELIN_VOICE_FOLDER)))};
-}
-
-bool Voice::say(const QString &clip)
+void Voice::say(const QString &clip, const QObject *context, Answer heard)
 {
     SoundPlayer *p = player();
-    if (!p)
-        return false;
+    if (!p) {
+        passOn(context, std::move(heard))(false);
+        return;
+    }
     // Stopped first, so that the player never holds two voices at once
     // however it queues its requests.
     p->stop();
-    return p->play(clip);
+    p->play(clip, passOn(context, std::move(heard)));
 }
 
 void Voice::stop()
@@ -65,10 +63,24 @@ void Voice::stop()
         m_player->stop();
 }
 
-bool Voice::canPlay()
+void Voice::ask(const QObject *context, Answer answer)
 {
     SoundPlayer *p = player();
-    return p && p->isAvailable();
+    if (!p) {
+        passOn(context, std::move(answer))(false);
+        return;
+    }
+    p->ask(passOn(context, std::move(answer)));
+}
+
+Voice::Answer Voice::passOn(const QObject *context, Answer answer)
+{
+    return [this, guard = QPointer<const QObject>(context), hasContext = context != nullptr,
+            answer = std::move(answer)](bool heard) {
+        m_couldPlay = heard;
+        if (answer && (!hasContext || guard))
+            answer(heard);
+    };
 }
 
 SoundPlayer *Voice::player()
@@ -76,6 +88,8 @@ SoundPlayer *Voice::player()
     if (!m_loaded) {
         m_loaded = true;
         m_player = m_loader();
+        if (!m_player)
+            m_couldPlay = false;
     }
     return m_player;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SayEachKana.h"
+#include "speech/SayEachKana.h"
 
 SayEachKana &SayEachKana::run()
 {
