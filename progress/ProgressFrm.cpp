@@ -3,6 +3,7 @@
 
 #include "progress/HistoryChart.h"
 #include "progress/ProgressFigures.h"
+#include "progress/ProgressMessages.h"
 #include "progress/RecallCell.h"
 #include "progress/RecallGrid.h"
 #include "store/ProgressKeeper.h"
@@ -45,7 +46,7 @@ TProgressFrm::TProgressFrm(ProgressKeeper &keeper, QWidget *parent)
     // What goes wrong while the window itself opens, keeps, forgets or
     // imports progress, it says; the drills' troubles are the drills' to
     // tell.  Said once the window is up, not from inside the keeper's call.
-    connect(&m_keeper, &ProgressKeeper::problem, this, [this](const QString &message) {
+    connect(&ProgressMessages::of(m_keeper), &ProgressMessages::told, this, [this](const QString &message) {
         if (m_acting)
             QTimer::singleShot(0, this, [this, message] { tell(message); });
     });
@@ -289,8 +290,8 @@ QString TProgressFrm::scriptSummary(DrillScript script) const
     const int due = int(dueKana(script).size());
     const int seen = ProgressFigures::seenCount(facts);
     // Two lines in every language, so that the two grids stay level.
-    //: %1 kana are due now; %2 of the 46 kana were answered at least once
-    const QString counts = tr("%1 due now, %2 of 46 seen").arg(due).arg(seen);
+    //: %1 kana are due now; %2 of the %3 kana (46) were answered at least once
+    const QString counts = tr("%1 due now, %2 of %3 seen").arg(due).arg(seen).arg(KanaCount);
     return (script == DrillScript::Hiragana ? tr("Hiragana") : tr("Katakana")) + QLatin1Char('\n') + counts;
 }
 
@@ -344,14 +345,14 @@ void TProgressFrm::exportTo(const QString &file)
 {
     const StoreStatus status = m_keeper.exportTo(file);
     tell(status.ok() ? tr("Your progress was saved to %1.").arg(QDir::toNativeSeparators(file))
-                     : ProgressKeeper::message(status));
+                     : ProgressMessages::text(status));
 }
 
 void TProgressFrm::importFrom(const QString &file)
 {
     const StoreStatus check = m_keeper.checkImport(file);
     if (!check.ok())
-        return tell(ProgressKeeper::message(check));
+        return tell(ProgressMessages::text(check));
     if (!confirm(tr("Replace your progress on this computer with the progress in %1? "
                     "The progress it replaces is kept as a backup.")
                      .arg(QDir::toNativeSeparators(file)),
@@ -360,7 +361,7 @@ void TProgressFrm::importFrom(const QString &file)
     const QScopedValueRollback acting(m_acting, true);
     const StoreStatus status = m_keeper.importFrom(file);
     if (!status.ok())
-        tell(ProgressKeeper::message(status));
+        tell(ProgressMessages::text(status));
     showProgress();
 }
 

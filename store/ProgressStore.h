@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kana/GenLibsUnt.h"
 #include "rules/MemoryModel.h"
 
 #include <QList>
@@ -91,7 +92,7 @@ public:
     // Keeps one answer and the kana's new memory, in one transaction.
     virtual StoreStatus record(const KeptAnswer &answer) = 0;
 
-    virtual std::array<MemoryState, 46> memories(DrillScript script) const = 0;
+    virtual std::array<MemoryState, KanaCount> memories(DrillScript script) const = 0;
     virtual QList<KanaProgress> facts(DrillScript script) const = 0;
     // Answers per local day from `fromDay` on (days since the epoch), the
     // local time's offset from UTC given; days with no answer are left out.

@@ -6,6 +6,7 @@
 #include "progress/HistoryChart.h"
 #include "progress/ProgressFigures.h"
 #include "progress/ProgressFrm.h"
+#include "progress/ProgressMessages.h"
 #include "progress/RecallCell.h"
 #include "progress/RecallGrid.h"
 #include "sqlstore/SqlProgressStore.h"
@@ -195,7 +196,7 @@ void TestProgressWindow::keepingWithoutTheDatabasePartIsSaid()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QPushButton *>(QStringLiteral("Keep"))->click();
-    QTRY_COMPARE(window.told, QStringList{ProgressKeeper::message({StoreStatus::NoDriver, {}})});
+    QTRY_COMPARE(window.told, QStringList{ProgressMessages::text({StoreStatus::NoDriver, {}})});
     QVERIFY(window.showsEmptyState());
     QVERIFY(QDir(m_dir->path()).isEmpty());
     // Said once, however often the learner asks.
@@ -427,7 +428,7 @@ void TestProgressWindow::refusesAnImportThatIsNoProgress_data()
     QTest::addColumn<QByteArray>("contents"); // written to the file; none: another program's database
     QTest::addColumn<QString>("message");
 
-    const QString notProgress = ProgressKeeper::message({StoreStatus::NotProgressFile, {}});
+    const QString notProgress = ProgressMessages::text({StoreStatus::NotProgressFile, {}});
     QTest::newRow("a text file") << QByteArray("a i u e o\n") << notProgress;
     QTest::newRow("an empty file") << QByteArray("") << notProgress;
     QTest::newRow("another program's database") << QByteArray() << notProgress;
