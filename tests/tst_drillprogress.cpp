@@ -251,10 +251,10 @@ void TestDrillProgress::untickingAsksBeforeForgetting()
         }
     });
     box->click();
-    QVERIFY2(asked.contains(QLatin1String("4 kept answers")), qPrintable(asked));
     QCOMPARE(m_keeper->isKept(), !forgotten);
     QCOMPARE(box->isChecked(), !forgotten);
     QCOMPARE(QFileInfo::exists(m_keeper->file()), !forgotten);
+    QVERIFY2(asked.contains(QLatin1String("4 kept answers")), qPrintable(asked));
 }
 
 // F8 turns "due first" on and off; the title says so while it is on, and
