@@ -83,6 +83,7 @@ private Q_SLOTS:
     void cleanup();
     void emptyStateStoresNothing();
     void keepingWithoutTheDatabasePartIsSaid();
+    void eachTroubleIsToldOnceUntilAfresh();
     void cellsShowRecall_data();
     void cellsShowRecall();
     void cellTellsAllThatIsKnown();
@@ -204,6 +205,29 @@ void TestProgressWindow::keepingWithoutTheDatabasePartIsSaid()
     // A message would come on the next turn of the event loop.
     QCoreApplication::processEvents();
     QCOMPARE(window.told.size(), 1);
+}
+
+// The keeper reports every trouble it meets; the learner hears each kind
+// once, and again only after choosing anew or once writing worked again.
+// Every window that tells them shares one record of what was told.
+void TestProgressWindow::eachTroubleIsToldOnceUntilAfresh()
+{
+    ProgressKeeper keeper([]() -> ProgressStore * { return nullptr; }, m_file, [this] { return m_now; });
+    ProgressMessages &messages = ProgressMessages::of(keeper);
+    QCOMPARE(&ProgressMessages::of(keeper), &messages);
+    QSignalSpy told(&messages, &ProgressMessages::told);
+    const StoreStatus full{StoreStatus::CannotWrite, {}};
+    const StoreStatus locked{StoreStatus::Failed, QStringLiteral("database is locked")};
+    Q_EMIT keeper.problem(full);
+    Q_EMIT keeper.problem(locked);
+    Q_EMIT keeper.problem(full);
+    Q_EMIT keeper.problem({StoreStatus::NotKept, {}});
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0).at(0).toString(), ProgressMessages::text(full));
+    QVERIFY(told.at(1).at(0).toString().contains(QLatin1String("database is locked")));
+    Q_EMIT keeper.startedAfresh();
+    Q_EMIT keeper.problem(full);
+    QCOMPARE(told.size(), 3);
 }
 
 void TestProgressWindow::cellsShowRecall_data()
