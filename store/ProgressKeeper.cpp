@@ -187,7 +187,7 @@ void ProgressKeeper::record(const KeptAnswer &answer)
     writeUnwritten();
 }
 
-bool ProgressKeeper::writeUnwritten()
+void ProgressKeeper::writeUnwritten()
 {
     const bool wasFailing = m_writeFailing;
     while (!m_unwritten.isEmpty() && isKept()) {
@@ -203,7 +203,7 @@ bool ProgressKeeper::writeUnwritten()
             m_writeFailing = true;
             if (!wasFailing)
                 tell(status);
-            return false;
+            return;
         }
         m_unwritten.removeFirst();
         qCInfo(lcProgress, "kept at=%lld script=%d kana=%d given=%s", answer.atMs, int(answer.script), answer.kana,
@@ -215,7 +215,6 @@ bool ProgressKeeper::writeUnwritten()
         m_writeFailing = false;
         Q_EMIT startedAfresh();
     }
-    return m_unwritten.isEmpty();
 }
 
 std::array<MemoryState, KanaCount> ProgressKeeper::memories(DrillScript script) const

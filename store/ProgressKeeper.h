@@ -92,9 +92,8 @@ private:
     ProgressStore *store();
     void settle(const StoreStatus &status);
     void tell(const StoreStatus &status);
-    // Writes the answers waiting, in order, up to the first that fails;
-    // true when none is left.
-    bool writeUnwritten();
+    // Writes the answers waiting, in order, up to the first that fails.
+    void writeUnwritten();
 
     StoreLoader m_loader;
     QString m_file;
