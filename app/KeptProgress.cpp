@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KeptProgress.h"
 
+#include "progress/ProgressMessages.h"
 #include "store/ProgressKeeper.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ public:
 void keepProgressAfterFirstPaint(QWidget *mainWindow)
 {
     ProgressKeeper &keeper = ProgressKeeper::instance();
-    QObject::connect(&keeper, &ProgressKeeper::problem, mainWindow, [mainWindow](const QString &message) {
+    QObject::connect(&ProgressMessages::of(keeper), &ProgressMessages::told, mainWindow, [mainWindow](const QString &message) {
         QWidget *parent = QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow;
         QMessageBox::information(parent, QApplication::applicationDisplayName(), message);
     });

@@ -2,6 +2,7 @@
 #include "app/KeptProgress.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "app/Termination.h"
 #include "app/Translations.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    endCleanlyOnTermination();
     Translations::speakTheDesktopsLanguage();
 
     TSimpleForm mainWindow;

@@ -157,6 +157,11 @@ bench_table() {
     bench_torvelin_row "Progress window opened over 100,000 answers of a year (ms)" "${progress:--}" "< 150" \
         "$(bench_verdict "${progress:--}" "<" 150)"
     bench_torvelin_row "The database of those answers on disk (MiB)" "${size:--}" - -
+    progress=$(bench_values "$o/progress-decade" median_ms)
+    size=$(bench_values "$o/progress-decade" size_mib)
+    bench_torvelin_row "Progress window opened over 1,000,000 answers of ten years (ms)" "${progress:--}" "<= 150" \
+        "$(bench_verdict "${progress:--}" "<=" 150)"
+    bench_torvelin_row "The database of those answers on disk (MiB)" "${size:--}" - -
 
     local cards median worst drift first
     cards=$(bench_values "$o/cards" cards)

@@ -81,13 +81,29 @@ void ReviewProgressRow::showRecord()
 
 void ReviewProgressRow::keepToggled(bool on)
 {
-    if (on) {
+    if (on)
         m_keeper.keep();
-    } else if (QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                                     tr("Forget your progress? Every kept answer and backup is deleted."))
-               == QMessageBox::Yes) {
+    else if (forgetConfirmed())
         m_keeper.forget();
-    }
     const QSignalBlocker blocker(m_keep);
     m_keep->setChecked(m_keeper.isKept());
+}
+
+// A box unticked by mistake, or a Return meant for the review, must not
+// delete a learner's progress: Cancel is the default, and the question says
+// how much would go.
+bool ReviewProgressRow::forgetConfirmed()
+{
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    tr("Forget your progress? Your %n kept answers and their backups are deleted "
+                       "from this computer. This cannot be undone.",
+                       "", m_keeper.answerCount()),
+                    QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ForgetQuestion"));
+    //: The button that deletes every kept answer
+    QPushButton *forget = box.addButton(tr("Forget"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == forget;
 }

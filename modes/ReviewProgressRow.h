@@ -36,6 +36,7 @@ Q_SIGNALS:
 
 private:
     void keepToggled(bool on);
+    bool forgetConfirmed();
     void showRecord();
 
     const DrillRecord &m_record;

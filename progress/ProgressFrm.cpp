@@ -3,6 +3,7 @@
 
 #include "progress/HistoryChart.h"
 #include "progress/ProgressFigures.h"
+#include "progress/ProgressMessages.h"
 #include "progress/RecallCell.h"
 #include "progress/RecallGrid.h"
 #include "store/ProgressKeeper.h"
@@ -45,7 +46,7 @@ TProgressFrm::TProgressFrm(ProgressKeeper &keeper, QWidget *parent)
     // What goes wrong while the window itself opens, keeps, forgets or
     // imports progress, it says; the drills' troubles are the drills' to
     // tell.  Said once the window is up, not from inside the keeper's call.
-    connect(&m_keeper, &ProgressKeeper::problem, this, [this](const QString &message) {
+    connect(&ProgressMessages::of(m_keeper), &ProgressMessages::told, this, [this](const QString &message) {
         if (m_acting)
             QTimer::singleShot(0, this, [this, message] { tell(message); });
     });
@@ -301,8 +302,8 @@ QString TProgressFrm::scriptSummary(DrillScript script) const
     // Two lines in every language, so that the two grids stay level.
     //: %n kana are due now
     const QString counts = tr("%n due now", "", due) + QStringLiteral(", ")
-                           //: %n of the 46 kana were answered at least once
-                           + tr("%n of 46 seen", "", seen);
+                           //: %n of the %1 kana were answered at least once
+                           + tr("%n of %1 seen", "", seen).arg(KanaCount);
     return (script == DrillScript::Hiragana ? tr("Hiragana") : tr("Katakana")) + QLatin1Char('\n') + counts;
 }
 
@@ -364,14 +365,14 @@ void TProgressFrm::exportTo(const QString &file)
 {
     const StoreStatus status = m_keeper.exportTo(file);
     tell(status.ok() ? tr("Your progress was saved to %1.").arg(QDir::toNativeSeparators(file))
-                     : ProgressKeeper::message(status));
+                     : ProgressMessages::text(status));
 }
 
 void TProgressFrm::importFrom(const QString &file)
 {
     const StoreStatus check = m_keeper.checkImport(file);
     if (!check.ok())
-        return tell(ProgressKeeper::message(check));
+        return tell(ProgressMessages::text(check));
     // Only progress that is there is replaced, and kept as a backup.
     const bool replaces = m_keeper.isKept() && m_keeper.answerCount() > 0;
     const QString question = replaces ? tr("Replace your progress on this computer with the progress in %1? "
@@ -383,7 +384,7 @@ void TProgressFrm::importFrom(const QString &file)
     const QScopedValueRollback acting(m_acting, true);
     const StoreStatus status = m_keeper.importFrom(file);
     if (!status.ok())
-        tell(ProgressKeeper::message(status));
+        tell(ProgressMessages::text(status));
     showProgress();
 }
 

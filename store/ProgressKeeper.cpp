@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <utility>
@@ -34,15 +35,27 @@ ProgressKeeper::ProgressKeeper(StoreLoader loader, QString file, WallClock clock
 
 ProgressKeeper::~ProgressKeeper()
 {
-    if (m_store)
+    if (m_store) {
+        // A last try for answers a failed write left waiting.
+        if (isKept())
+            writeUnwritten();
         m_store->close();
+    }
 }
 
 ProgressKeeper &ProgressKeeper::instance()
 {
-    static ProgressKeeper keeper(pluginLoader(pluginFolders()), defaultFile(),
-                                 [] { return QDateTime::currentMSecsSinceEpoch(); });
-    return keeper;
+    // The application object owns it, so the database closes while the
+    // application ends.  A keeper of static life closed it after main(),
+    // when Qt SQL's own statics (its list of connections) could already be
+    // gone, and the program crashed on its way out.
+    static QPointer<ProgressKeeper> keeper;
+    if (!keeper) {
+        Q_ASSERT(QCoreApplication::instance());
+        keeper = new ProgressKeeper(pluginLoader(pluginFolders()), defaultFile(),
+                                    [] { return QDateTime::currentMSecsSinceEpoch(); }, QCoreApplication::instance());
+    }
+    return *keeper;
 }
 
 QString ProgressKeeper::defaultFile()
@@ -78,7 +91,7 @@ ProgressStore *ProgressKeeper::store()
 
 bool ProgressKeeper::isKept() const
 {
-    return m_store && m_store->isOpen() && !m_suspended;
+    return m_store && m_store->isOpen();
 }
 
 bool ProgressKeeper::isReadOnly() const
@@ -105,8 +118,8 @@ bool ProgressKeeper::keep()
         tell({StoreStatus::NoDriver, {}});
         return false;
     }
-    m_suspended = false;
-    m_told.clear();
+    m_writeFailing = false;
+    Q_EMIT startedAfresh();
     settle(s->open(m_file, true, now()));
     if (!isKept())
         return false;
@@ -139,8 +152,9 @@ void ProgressKeeper::settle(const StoreStatus &status)
 bool ProgressKeeper::forget()
 {
     m_held.clear();
-    m_suspended = false;
-    m_told.clear();
+    m_unwritten.clear();
+    m_writeFailing = false;
+    Q_EMIT startedAfresh();
     // The file may be there from an earlier start whose store never loaded.
     ProgressStore *s = QFileInfo::exists(m_file) || (m_store && m_store->isOpen()) ? store() : nullptr;
     StoreStatus status;
@@ -159,7 +173,9 @@ bool ProgressKeeper::forget()
 
 void ProgressKeeper::runStarted(DrillScript script)
 {
+    // A drill's run is read in its script and heard by ear.
     m_held.remove(int(script));
+    m_held.remove(int(DrillScript::ByEar));
 }
 
 void ProgressKeeper::record(const KeptAnswer &answer)
@@ -168,23 +184,43 @@ void ProgressKeeper::record(const KeptAnswer &answer)
         m_held[int(answer.script)].append(answer);
         return;
     }
-    const StoreStatus status = m_store->record(answer);
-    if (status.ok()) {
+    m_unwritten.append(answer);
+    writeUnwritten();
+}
+
+void ProgressKeeper::writeUnwritten()
+{
+    const bool wasFailing = m_writeFailing;
+    while (!m_unwritten.isEmpty() && isKept()) {
+        const KeptAnswer answer = m_unwritten.constFirst();
+        const StoreStatus status = m_store->record(answer);
+        if (!status.ok()) {
+            // What is in the database stays as it was, valid; the drill goes
+            // on.  A file of a newer Torvelin never takes an answer; any
+            // other failure may pass (a disk freed, a lock let go), and the
+            // answers wait for it in order.
+            if (status.code == StoreStatus::NewerVersion)
+                m_unwritten.clear();
+            m_writeFailing = true;
+            if (!wasFailing)
+                tell(status);
+            return;
+        }
+        m_unwritten.removeFirst();
         qCInfo(lcProgress, "kept at=%lld script=%d kana=%d given=%s", answer.atMs, int(answer.script), answer.kana,
                qUtf8Printable(answer.given));
         Q_EMIT answerKept(answer);
-        return;
     }
-    // The drill goes on as if nothing were kept; what is in the database
-    // stays as it was, valid.
-    if (status.code != StoreStatus::NewerVersion)
-        m_suspended = true;
-    tell(status);
+    if (wasFailing && m_unwritten.isEmpty()) {
+        // Writing works again: the next failure is a new one, worth telling.
+        m_writeFailing = false;
+        Q_EMIT startedAfresh();
+    }
 }
 
-std::array<MemoryState, 46> ProgressKeeper::memories(DrillScript script) const
+std::array<MemoryState, KanaCount> ProgressKeeper::memories(DrillScript script) const
 {
-    return m_store && m_store->isOpen() ? m_store->memories(script) : std::array<MemoryState, 46>{};
+    return m_store && m_store->isOpen() ? m_store->memories(script) : std::array<MemoryState, KanaCount>{};
 }
 
 QList<KanaProgress> ProgressKeeper::facts(DrillScript script) const
@@ -197,11 +233,11 @@ QList<DayTally> ProgressKeeper::days(qint64 firstDay, const QList<qint64> &daySt
     return m_store && m_store->isOpen() ? m_store->days(firstDay, dayStartsMs) : QList<DayTally>{};
 }
 
-std::array<double, 46> ProgressKeeper::dueWeights(DrillScript script) const
+std::array<double, KanaCount> ProgressKeeper::dueWeights(DrillScript script) const
 {
-    const std::array<MemoryState, 46> memory = memories(script);
+    const std::array<MemoryState, KanaCount> memory = memories(script);
     const qint64 at = now();
-    std::array<double, 46> weights{};
+    std::array<double, KanaCount> weights{};
     for (size_t kana = 0; kana < memory.size(); ++kana)
         weights[kana] = 1 - MemoryModel::retrievability(memory[kana], at);
     return weights;
@@ -245,38 +281,6 @@ StoreStatus ProgressKeeper::importFrom(const QString &file)
 
 void ProgressKeeper::tell(const StoreStatus &status)
 {
-    if (status.ok() || status.code == StoreStatus::NotKept || m_told.contains(status.code))
-        return;
-    m_told.append(status.code);
-    Q_EMIT problem(message(status));
-}
-
-QString ProgressKeeper::message(const StoreStatus &status)
-{
-    switch (status.code) {
-    case StoreStatus::Ok:
-    case StoreStatus::NotKept:
-        return {};
-    case StoreStatus::NoDriver:
-        return tr("Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.");
-    case StoreStatus::NewerVersion:
-        return tr("Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.");
-    case StoreStatus::MovedAside:
-        //: %1 is the path of the damaged file, kept for the learner
-        return tr("Your saved progress was damaged and could not be read. It was kept as %1, "
-                  "and Torvelin starts keeping your progress afresh.").arg(status.detail);
-    case StoreStatus::CannotWrite:
-        return tr("Your progress cannot be saved just now (the disk may be full or read-only). "
-                  "The drill goes on; what was saved before is safe.");
-    case StoreStatus::NotProgressFile:
-        return tr("This file is not a Torvelin progress file. Nothing was changed.");
-    case StoreStatus::NewerFile:
-        return tr("This progress file was saved by a newer Torvelin. Nothing was changed.");
-    case StoreStatus::DamagedFile:
-        return tr("This progress file is damaged and cannot be read. Nothing was changed.");
-    case StoreStatus::Failed:
-        //: %1 is the database's own description of the error
-        return tr("Your progress could not be saved: %1").arg(status.detail);
-    }
-    return {};
+    if (!status.ok() && status.code != StoreStatus::NotKept)
+        Q_EMIT problem(status);
 }

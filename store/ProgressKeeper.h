@@ -16,9 +16,11 @@
 // choice: start-up only looks whether the file is there (and loads the store
 // after the first paint when it is).  Without it nothing is read or written;
 // the answers of the runs on screen are held in memory, so that keeping
-// chosen mid-run keeps the run already on screen.  When the store fails
-// (a full disk, a read-only folder) the learner is told once and the drills
-// go on as if progress were not kept.
+// chosen mid-run keeps the run already on screen.  When a write fails (a
+// full disk, a lock held too long) the learner is told once, the drills go
+// on, and the answers wait in memory, in order, until a write works again:
+// at the next answer, or as the keeper closes.  What the store has to say
+// is a StoreStatus; ProgressMessages (progress/) puts it in words.
 class ProgressKeeper : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,8 @@ public:
 
     // The program's keeper: the database in the application's data folder,
     // the store loaded from the plugin beside the program.  The shell hands
-    // it to the windows it opens.
+    // it to the windows it opens.  Made on first use, once the application
+    // object is there, and ended with it.
     static ProgressKeeper &instance();
     static QString defaultFile();
     static StoreLoader pluginLoader(const QStringList &folders);
@@ -51,17 +54,20 @@ public:
     // Deletes the database, its log and its backups.
     bool forget();
 
-    // A drill run starts in a script: its held answers are the new run's.
+    // A drill run starts in a script: the answers held of the drill's
+    // earlier run, read or by ear, are not the new run's.
     void runStarted(DrillScript script);
     void record(const KeptAnswer &answer);
+    // Answers kept in no file yet: a failed write left them waiting.
+    qsizetype unwritten() const { return m_unwritten.size(); }
 
-    std::array<MemoryState, 46> memories(DrillScript script) const;
+    std::array<MemoryState, KanaCount> memories(DrillScript script) const;
     QList<KanaProgress> facts(DrillScript script) const;
     QList<DayTally> days(qint64 firstDay, const QList<qint64> &dayStartsMs) const;
     int answerCount() const;
     // Each kana's chance in a due-first draw: 1 - its recall now, and 1 for
     // a kana never answered.
-    std::array<double, 46> dueWeights(DrillScript script) const;
+    std::array<double, KanaCount> dueWeights(DrillScript script) const;
 
     bool dueFirst() const { return m_dueFirst; }
     void setDueFirst(bool on);
@@ -70,29 +76,32 @@ public:
     StoreStatus checkImport(const QString &file);
     StoreStatus importFrom(const QString &file);
 
-    // A status in the words a learner reads.
-    static QString message(const StoreStatus &status);
-
 Q_SIGNALS:
     // Kept, forgotten, imported: whatever was shown of progress is stale.
     void changed();
     void answerKept(const KeptAnswer &answer);
     void dueFirstChanged(bool on);
-    // Something the learner should be told, once.
-    void problem(const QString &message);
+    // Something went wrong that the learner should hear of.  A write that
+    // keeps failing is one problem, told as it starts.
+    void problem(const StoreStatus &status);
+    // The learner chose anew (kept, forgot), or writing works again: what
+    // was told before may be worth telling again.
+    void startedAfresh();
 
 private:
     ProgressStore *store();
     void settle(const StoreStatus &status);
     void tell(const StoreStatus &status);
+    // Writes the answers waiting, in order, up to the first that fails.
+    void writeUnwritten();
 
     StoreLoader m_loader;
     QString m_file;
     WallClock m_clock;
     ProgressStore *m_store = nullptr;
     bool m_loaded = false;
-    bool m_suspended = false; // a write failed: nothing more this session
+    bool m_writeFailing = false;
     bool m_dueFirst = false;
     QHash<int, QList<KeptAnswer>> m_held; // by script, while nothing is kept
-    QList<int> m_told;                    // status codes the learner heard of
+    QList<KeptAnswer> m_unwritten;        // kept, waiting for a write that works
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kana/GenLibsUnt.h"
 #include "rules/MemoryModel.h"
 
 #include <QList>
@@ -92,7 +93,7 @@ public:
     // Keeps one answer and the kana's new memory, in one transaction.
     virtual StoreStatus record(const KeptAnswer &answer) = 0;
 
-    virtual std::array<MemoryState, 46> memories(DrillScript script) const = 0;
+    virtual std::array<MemoryState, KanaCount> memories(DrillScript script) const = 0;
     virtual QList<KanaProgress> facts(DrillScript script) const = 0;
     // Answers per day of the days that begin at `dayStartsMs` (the last
     // moment ends the last day), the first of them `firstDay`: the caller's

@@ -9,6 +9,7 @@
 #include "modes/DrillAnswerPad.h"
 #include "modes/DrillProgress.h"
 #include "modes/DrillReviewFrm.h"
+#include "modes/ReviewProgressRow.h"
 #include "modes/SimpleHiraModeUnt.h"
 #include "modes/SimpleKataModeUnt.h"
 #include "rules/DrillState.h"
@@ -18,11 +19,14 @@
 #include "ui/FlatButton.h"
 #include "ui/ImageControl.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace StoreFixture;
 using Grade = MemoryModel::Grade;
@@ -57,6 +61,8 @@ private Q_SLOTS:
     void oneReviewPerShowing();
     void anAnswerIsWrittenAfterThePaint();
     void keepingFromTheReviewKeepsTheRunOnScreen();
+    void untickingAsksBeforeForgetting_data();
+    void untickingAsksBeforeForgetting();
     void dueFirstKeyShowsAndDraws();
     void drillOfChosenKanaDrawsOnlyThem();
     void reviewAsksForTheMissesAndForProgress();
@@ -285,6 +291,57 @@ void TestDrillProgress::keepingFromTheReviewKeepsTheRunOnScreen()
     QTRY_COMPARE(m_keeper->answerCount(), 4);
     QCOMPARE(m_kept.size(), 4);
     QCOMPARE(m_kept.at(1).right, false);
+}
+
+// Unticking the review's box deletes every kept answer, so it asks first:
+// the question says how many answers would go, and Return or Escape (the
+// way a box closes by mistake) keeps them all.  Only its Forget forgets.
+void TestDrillProgress::untickingAsksBeforeForgetting_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("forgotten");
+    QTest::newRow("Return") << "Return" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("Forget") << "Forget" << true;
+}
+
+void TestDrillProgress::untickingAsksBeforeForgetting()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, forgotten);
+    QVERIFY(m_keeper->keep());
+    for (int kana : {0, 1, 2})
+        m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, 600});
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
+    QTest::keyClick(m_window, Qt::Key_F5);
+    answer(state().TargetIdx());
+    QTRY_COMPARE(m_keeper->answerCount(), 4);
+    QTest::keyClick(m_window, Qt::Key_F2);
+    auto *review = m_window->findChild<TDrillReviewFrm *>();
+    QVERIFY(review);
+    auto *box = review->findChild<QCheckBox *>(QStringLiteral("KeepProgress"));
+    QVERIFY(box->isChecked());
+
+    QString asked;
+    QTimer::singleShot(0, this, [&] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(question);
+        asked = question->text();
+        if (reply == QLatin1String("Forget")) {
+            const auto buttons = question->buttons();
+            const auto forget = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton *button) {
+                return button->text() == ReviewProgressRow::tr("Forget");
+            });
+            forget != buttons.end() ? (*forget)->click() : question->reject();
+        } else {
+            QTest::keyClick(question, reply == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        }
+    });
+    box->click();
+    QCOMPARE(m_keeper->isKept(), !forgotten);
+    QCOMPARE(box->isChecked(), !forgotten);
+    QCOMPARE(QFileInfo::exists(m_keeper->file()), !forgotten);
+    QVERIFY2(asked.contains(QLatin1String("4 kept answers")), qPrintable(asked));
 }
 
 // F8 turns "due first" on and off; the title says so while it is on, and

@@ -12,7 +12,7 @@ using namespace StoreFixture;
 
 namespace {
 
-// A store whose disk fills up after a few answers.
+// A store whose disk fills up after a few answers, until room is made.
 class FillingStore : public SqlProgressStore
 {
 public:
@@ -43,7 +43,7 @@ private Q_SLOTS:
     void cleanup();
     void nothingIsReadOrWrittenUnasked();
     void keepingKeepsTheRunOnScreen();
-    void aFullDiskIsToldOnceAndTheDrillGoesOn();
+    void aFullDiskIsToldOnceAndTheAnswersWait();
     void dueFirstIsKeptOnlyWithProgress();
     void dueWeightsFavourTheForgotten();
     void forgetLeavesNothing();
@@ -99,8 +99,10 @@ void TestProgressKeeper::nothingIsReadOrWrittenUnasked()
 void TestProgressKeeper::keepingKeepsTheRunOnScreen()
 {
     ProgressKeeper *k = keeper();
-    KeptAnswer hira = answer(1, m_now), kata = answer(3, m_now);
-    k->record(hira);          // an earlier hiragana run
+    KeptAnswer hira = answer(1, m_now), kata = answer(3, m_now), heard = answer(2, m_now);
+    heard.script = DrillScript::ByEar;
+    k->record(hira);          // an earlier hiragana run, read
+    k->record(heard);         // and heard
     k->runStarted(DrillScript::Hiragana);
     k->record(kata);          // a katakana run, still on screen
     hira.atMs += 1000;
@@ -119,22 +121,42 @@ void TestProgressKeeper::keepingKeepsTheRunOnScreen()
     QCOMPARE(again->answerCount(), 3);
 }
 
-void TestProgressKeeper::aFullDiskIsToldOnceAndTheDrillGoesOn()
+// A failed write ends nothing: it is told once, the drill goes on, and the
+// answers wait, in order, until the disk takes them again (at the next
+// answer, or as the keeper closes).  A failure after writing worked again is
+// a new one, told again.
+void TestProgressKeeper::aFullDiskIsToldOnceAndTheAnswersWait()
 {
     auto *store = new FillingStore;
     m_owned.emplace_back(store);
     store->room = 2;
     ProgressKeeper *k = keeper(store);
     QSignalSpy told(k, &ProgressKeeper::problem);
+    QSignalSpy kept(k, &ProgressKeeper::answerKept);
     QVERIFY(k->keep());
     for (int n = 0; n < 6; ++n)
         k->record(answer(n, m_now + n));
     QCOMPARE(told.size(), 1);
-    QVERIFY(told.first().first().toString().contains(QStringLiteral("cannot be saved")));
-    QVERIFY(!k->isKept());
-    store->close();
+    QCOMPARE(told.first().first().value<StoreStatus>().code, StoreStatus::CannotWrite);
+    QVERIFY(k->isKept());
+    QCOMPARE(k->unwritten(), 4);
+    QCOMPARE(k->answerCount(), 2);
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 2);
+
+    store->room = 1000; // the disk freed
+    k->record(answer(6, m_now + 6));
+    QCOMPARE(k->unwritten(), 0);
+    QCOMPARE(kept.size(), 7);
+    QCOMPARE(told.size(), 1);
+    const QString inOrder = QStringLiteral("SELECT group_concat(at_ms - %1) FROM (SELECT at_ms FROM answers ORDER BY rowid)");
+    QCOMPARE(ask(m_file, inOrder.arg(m_now)).toString(), QStringLiteral("0,1,2,3,4,5,6"));
+
+    store->room = 0;
+    k->record(answer(7, m_now + 7));
+    QCOMPARE(told.size(), 2);
+    store->room = 1000;
+    m_owned.clear(); // the keeper closes
+    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 8);
 }
 
 void TestProgressKeeper::dueFirstIsKeptOnlyWithProgress()

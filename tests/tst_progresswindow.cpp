@@ -6,6 +6,7 @@
 #include "progress/HistoryChart.h"
 #include "progress/ProgressFigures.h"
 #include "progress/ProgressFrm.h"
+#include "progress/ProgressMessages.h"
 #include "progress/RecallCell.h"
 #include "progress/RecallGrid.h"
 #include "sqlstore/SqlProgressStore.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void cleanup();
     void emptyStateStoresNothing();
     void keepingWithoutTheDatabasePartIsSaid();
+    void eachTroubleIsToldOnceUntilAfresh();
     void cellsShowRecall_data();
     void cellsShowRecall();
     void cellTellsAllThatIsKnown();
@@ -203,7 +205,7 @@ void TestProgressWindow::keepingWithoutTheDatabasePartIsSaid()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QPushButton *>(QStringLiteral("Keep"))->click();
-    QTRY_COMPARE(window.told, QStringList{ProgressKeeper::message({StoreStatus::NoDriver, {}})});
+    QTRY_COMPARE(window.told, QStringList{ProgressMessages::text({StoreStatus::NoDriver, {}})});
     QVERIFY(window.showsEmptyState());
     QVERIFY(QDir(m_dir->path()).isEmpty());
     // Said once, however often the learner asks.
@@ -211,6 +213,29 @@ void TestProgressWindow::keepingWithoutTheDatabasePartIsSaid()
     // A message would come on the next turn of the event loop.
     QCoreApplication::processEvents();
     QCOMPARE(window.told.size(), 1);
+}
+
+// The keeper reports every trouble it meets; the learner hears each kind
+// once, and again only after choosing anew or once writing worked again.
+// Every window that tells them shares one record of what was told.
+void TestProgressWindow::eachTroubleIsToldOnceUntilAfresh()
+{
+    ProgressKeeper keeper([]() -> ProgressStore * { return nullptr; }, m_file, [this] { return m_now; });
+    ProgressMessages &messages = ProgressMessages::of(keeper);
+    QCOMPARE(&ProgressMessages::of(keeper), &messages);
+    QSignalSpy told(&messages, &ProgressMessages::told);
+    const StoreStatus full{StoreStatus::CannotWrite, {}};
+    const StoreStatus locked{StoreStatus::Failed, QStringLiteral("database is locked")};
+    Q_EMIT keeper.problem(full);
+    Q_EMIT keeper.problem(locked);
+    Q_EMIT keeper.problem(full);
+    Q_EMIT keeper.problem({StoreStatus::NotKept, {}});
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0).at(0).toString(), ProgressMessages::text(full));
+    QVERIFY(told.at(1).at(0).toString().contains(QLatin1String("database is locked")));
+    Q_EMIT keeper.startedAfresh();
+    Q_EMIT keeper.problem(full);
+    QCOMPARE(told.size(), 3);
 }
 
 void TestProgressWindow::cellsShowRecall_data()
@@ -552,7 +577,7 @@ void TestProgressWindow::refusesAnImportThatIsNoProgress_data()
     QTest::addColumn<QByteArray>("contents"); // written to the file; none: another program's database
     QTest::addColumn<QString>("message");
 
-    const QString notProgress = ProgressKeeper::message({StoreStatus::NotProgressFile, {}});
+    const QString notProgress = ProgressMessages::text({StoreStatus::NotProgressFile, {}});
     QTest::newRow("a text file") << QByteArray("a i u e o\n") << notProgress;
     QTest::newRow("an empty file") << QByteArray("") << notProgress;
     QTest::newRow("another program's database") << QByteArray() << notProgress;

@@ -24,8 +24,7 @@ click_client() { e2e_click $(s $(($1 + $3))) $(s $(($2 + $4))); }
 click_main() { click_client $main_x $main_y "$1" "$2"; }
 
 restart() {
-    kill "$E2E_APP_PID"
-    wait "$E2E_APP_PID" 2>/dev/null || true
+    e2e_terminate
     xdotool mousemove 0 0
     e2e_start_app "$exe"
 }

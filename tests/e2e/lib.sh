@@ -282,7 +282,8 @@ e2e_expect_transient() {
         || e2e_fail "window $id is transient for '${for:-nothing}', not for $owner"
 }
 
-# Waits for the program to end and checks its exit status.
+# Waits for the program to end and checks how it ended: its exit status,
+# and nothing on its output but what is no fault of its own.
 e2e_expect_exit() {
     local expected=$1 status=0
     e2e_poll 10 bash -c "! kill -0 $E2E_APP_PID" || e2e_fail "the program did not end"
@@ -290,6 +291,23 @@ e2e_expect_exit() {
     E2E_APP_PID=
     e2e_check_sanitizers
     [ "$status" -eq "$expected" ] || e2e_fail "the program ended with status $status, expected $expected"
+    e2e_expect_quiet
+}
+
+# Ends the program as a desktop's logout or `kill` does (SIGTERM), which it
+# takes as its Exit, and checks that it ended cleanly.
+e2e_terminate() {
+    kill -TERM "$E2E_APP_PID" 2>/dev/null || true
+    e2e_expect_exit 0
+}
+
+# The program writes to its output only when something is wrong; the one
+# line Qt writes on a machine without a runtime folder is no fault of ours.
+E2E_HARMLESS='^QStandardPaths: XDG_RUNTIME_DIR not set'
+e2e_expect_quiet() {
+    local said
+    said=$(grep -vE "$E2E_HARMLESS" "$E2E_DIR/app.log" 2>/dev/null | head -n 5 || true)
+    [ -z "$said" ] || e2e_fail "the program wrote: $said"
 }
 
 # Fails when the program wrote a sanitizer report (the sanitized build's
@@ -300,7 +318,12 @@ e2e_check_sanitizers() {
     fi
 }
 
+# A test ends its program if it still runs, and checks that it ended
+# cleanly.
 e2e_done() {
+    if [ -n "$E2E_APP_PID" ] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
+        e2e_terminate
+    fi
     e2e_check_sanitizers
     e2e_log "passed"
 }

@@ -56,7 +56,9 @@ probe='
             | grep -o "/org/a11y/atspi/accessible/[0-9]*"); do
         walk "$path"
     done
+    # Ended as a desktop ends it, the program must end cleanly.
     kill %1
+    wait %1 || { echo "the program ended with status $?" >&2; exit 1; }
 '
 QT_QPA_PLATFORM=xcb bash "$(dirname "$0")/a11y-session.sh" bash -c "$probe" probe "$exe" "$E2E_DIR" \
     >"$E2E_DIR/bus.txt" 2>"$E2E_DIR/session.log" || e2e_fail "the probe failed: $(tail -n 3 "$E2E_DIR/session.log")"
@@ -68,5 +70,6 @@ grep -qP '^graphic\tthe hiragana to read$' "$E2E_DIR/bus.txt" \
 ! grep -qP '^graphic\thiragana ' "$E2E_DIR/bus.txt" \
     || e2e_fail "a picture tells its kana: $(grep -P '^graphic\thiragana ' "$E2E_DIR/bus.txt")"
 grep -qP '^dialog\tSimple Hiragana$' "$E2E_DIR/bus.txt" || e2e_fail "the drill is not a dialog named Simple Hiragana"
+e2e_expect_quiet
 
 e2e_done

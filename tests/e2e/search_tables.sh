@@ -14,8 +14,7 @@ exe=$1
 main_origin() { read -r main_x main_y _ <<<"$(e2e_geometry "$E2E_MAIN")"; }
 
 restart() {
-    kill "$E2E_APP_PID"
-    wait "$E2E_APP_PID" 2>/dev/null || true
+    e2e_terminate
     # Off the buttons: a click waits for the pointer to move, so it must not
     # already stand where the next click goes.
     xdotool mousemove 0 0

@@ -58,9 +58,7 @@ focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 exe=$1
 restart() {
-    kill "$E2E_APP_PID"
-    wait "$E2E_APP_PID" 2>/dev/null || true
-    E2E_APP_PID=
+    e2e_terminate
     e2e_start_app "$exe"
 }
 

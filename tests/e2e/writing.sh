@@ -80,8 +80,7 @@ e2e_log "complete: $inked ink pixels, $red red"
 [ "$red" -le 20 ] || e2e_fail "a stroke of あ was refused: $red red pixels"
 
 # --- stroke 2 first ------------------------------------------------------------
-kill "$E2E_APP_PID"
-wait "$E2E_APP_PID" 2>/dev/null || true
+e2e_terminate
 xdotool mousemove 0 0
 e2e_start_app "$exe"
 open_writing
