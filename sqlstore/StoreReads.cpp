@@ -5,9 +5,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-std::array<MemoryState, 46> SqlProgressStore::memories(DrillScript script) const
+std::array<MemoryState, KanaCount> SqlProgressStore::memories(DrillScript script) const
 {
-    std::array<MemoryState, 46> all{};
+    std::array<MemoryState, KanaCount> all{};
     if (!isOpen())
         return all;
     QSqlQuery query(m_db);
@@ -28,7 +28,7 @@ QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
     QList<KanaProgress> all;
     if (!isOpen())
         return all;
-    const std::array<MemoryState, 46> memory = memories(script);
+    const std::array<MemoryState, KanaCount> memory = memories(script);
     for (int kana = 0; kana < int(memory.size()); ++kana)
         all.append({kana, memory[kana], 0, 0, 0, 0, 0, {}});
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kana/GenLibsUnt.h"
 #include "rules/MemoryModel.h"
 
 #include <QList>
@@ -23,6 +24,7 @@ struct KeptAnswer
     QString given;
     bool right = false;
     bool hinted = false;
+    bool graded = true; // false for a later answer to the same showing: kept, but not a review of the kana's memory
     int responseMs = 0; // on the drill's clock
 
     friend bool operator==(const KeptAnswer &, const KeptAnswer &) = default;
@@ -38,6 +40,11 @@ struct StoreStatus
         NoDriver,       // the program's SQLite driver is missing
         NewerVersion,   // made by a newer Torvelin: opened read-only
         MovedAside,     // damaged: moved aside, a fresh one started
+        Recovered,      // damaged: moved aside, every readable answer carried into a fresh one
+        ForeignFile,    // another program's file where progress is kept: moved aside, a fresh one started
+        EmptyFile,      // an empty file where progress is kept: nothing to read, keeping starts afresh
+        Forgotten,      // another copy of the program forgot the progress: this one keeps nothing now
+        OwnFile,        // an export target that is one of the files the program keeps progress in
         CannotWrite,    // full disk, read-only folder, file-size limit
         NotProgressFile,// an import that is not a Torvelin progress file
         NewerFile,      // an import made by a newer Torvelin
@@ -91,7 +98,7 @@ public:
     // Keeps one answer and the kana's new memory, in one transaction.
     virtual StoreStatus record(const KeptAnswer &answer) = 0;
 
-    virtual std::array<MemoryState, 46> memories(DrillScript script) const = 0;
+    virtual std::array<MemoryState, KanaCount> memories(DrillScript script) const = 0;
     virtual QList<KanaProgress> facts(DrillScript script) const = 0;
     // Answers per local day from `fromDay` on (days since the epoch), the
     // local time's offset from UTC given; days with no answer are left out.
@@ -107,10 +114,12 @@ public:
     // Checks `file` without changing anything: is it a Torvelin progress
     // file this program can read?
     virtual StoreStatus checkImport(const QString &file) const = 0;
-    // Replaces the kept progress with `file`, the current one kept as a
-    // backup first.
+    // Replaces the kept progress with the answers of `file` that make
+    // sense, the current progress kept as a backup first (until the next
+    // import).  Each kana's memory is worked out again from those answers.
     virtual StoreStatus importFrom(const QString &file, qint64 nowMs) = 0;
-    // Closes and deletes the database, its journal and its backups.
+    // Closes and deletes the database, its journal and its backups.  Another
+    // copy of the program that holds the database keeps nothing after it.
     virtual StoreStatus forget() = 0;
 };
 

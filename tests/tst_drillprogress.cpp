@@ -208,7 +208,7 @@ void TestDrillProgress::dueFirstKeyShowsAndDraws()
     QVERIFY(m_keeper->keep());
     // The a row: a, i, e and o known cold a minute ago, u never seen.
     for (int kana : {0, 1, 3, 4})
-        m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, 600});
+        m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, true, 600});
     m_now += 60000;
     QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     const QString title = m_window->windowTitle();

@@ -57,7 +57,7 @@ protected:
 KeptAnswer answerOf(DrillScript script, int kana, bool right, qint64 atMs, const QString &given = {},
                     int responseMs = 2000)
 {
-    return {atMs, script, kana, given.isEmpty() ? romajiText(HiraRomaji, kana) : given, right, false, responseMs};
+    return {atMs, script, kana, given.isEmpty() ? romajiText(HiraRomaji, kana) : given, right, false, true, responseMs};
 }
 
 MemoryState replay(const QList<KeptAnswer> &answers)
