@@ -204,6 +204,9 @@ StoreStatus SqlProgressStore::freshFrom(const QString &fresh, QSqlDatabase &sour
         ScratchDatabase target(fresh);
         if (!target.open())
             return {StoreStatus::CannotWrite, target.db().lastError().text()};
+        // A file nobody reads until it is whole: a crash leaves it to be
+        // made again, so it needs no journal.
+        QSqlQuery(target.db()).exec(QStringLiteral("PRAGMA journal_mode = OFF"));
         if (StoreStatus status = upgrade(target.db(), 0, SchemaVersion); !status.ok())
             return status;
         copied = StoreRows::copyAnswers(source, target.db(), latestMs, skipDamage);
