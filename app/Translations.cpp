@@ -14,6 +14,8 @@ namespace {
 
 const QString Folder = QStringLiteral(":/i18n");
 const QString Prefix = QStringLiteral("torvelin_");
+// English's plural forms, apart from the languages in Folder.
+const QString PluralsFolder = QStringLiteral(":/i18n/plurals");
 
 // The translators in use, ours first: speaking another language removes
 // them before it installs its own.
@@ -96,6 +98,12 @@ bool speak(const QString &language)
         const QLocale::Language desktop = numberFormats().language();
         if (desktop != QLocale::English && desktop != QLocale::C)
             QLocale::setDefault(QLocale::c());
+        // The source texts are English but for their counts: "%n answers"
+        // has its singular only in the English plural forms.
+        if (ours->load(Prefix + QStringLiteral("en"), PluralsFolder)) {
+            QCoreApplication::installTranslator(ours.get());
+            translators.push_back(std::move(ours));
+        }
         return false;
     }
     QCoreApplication::installTranslator(ours.get());

@@ -21,12 +21,13 @@ QString choose(const QStringList &preferred);
 // Speaks language from now on, with Qt's own dialogs and menus in it too
 // where the system has Qt's translations, and numbers written as the
 // language writes them; an empty language, or one with no file, speaks
-// English again.  Windows made earlier keep their texts.
+// English again (with "1 answer" where the source says "%n answers").
+// Windows made earlier keep their texts.
 // False when there is no translation of language.
 bool speak(const QString &language);
 
 // At start-up, before any window: the language the desktop asks for.  For
-// English, nothing at all is loaded.
+// English, only the singulars of the texts that hold a count are loaded.
 void speakTheDesktopsLanguage();
 
 } // namespace Translations

@@ -51,8 +51,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # links, so the list needs nothing added by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The progress store's plugin links Qt SQL, which shlibdeps finds; Qt SQL
-# loads its SQLite driver at run time, from a package of its own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
+# loads its SQLite driver at run time, from a package of its own.  Qt's own
+# texts (the buttons and labels of its file and message dialogs) speak the
+# learner's language only with Qt's translations, which the program loads
+# from QLibraryInfo::TranslationsPath (/usr/share/qt6/translations).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n")
 # On a Wayland desktop Qt needs its Wayland platform plugin, which Debian
 # ships apart; without it the program still runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

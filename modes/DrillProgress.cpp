@@ -89,7 +89,7 @@ void DrillProgress::answered()
     const DrillRecord::Answer &a = m_state.record().answers().constLast();
     const qint64 at = m_keeper.now();
     m_pending.append({at, a.byEar ? DrillScript::ByEar : m_script, a.kana, a.given, a.right, a.hinted,
-                      true, int(a.time.count())});
+                      a.first, int(a.time.count())});
     if (!m_posted) {
         m_posted = true;
         // Behind the window's update request, which Qt posts at low

@@ -17,6 +17,12 @@ class QWidget;
 // and shows that choice in the window's title.  Answers by ear are kept as
 // their own kind (DrillScript::ByEar), whichever drill heard them.
 //
+// Each showing of a kana is one review of its memory, graded by its first
+// answer: a wrong click is Again, a right one after a hint Hard.  The clicks
+// after it (a showing lasts until it is answered right) are kept as
+// answers, but not graded: a learner who clicks three wrong captions before
+// the right one has forgotten the kana once, not three times.
+//
 // An answer is written after the window has painted what the answer
 // changed (the next kana, the Wrong counter): the learner never waits on
 // the disk.  The write is queued behind the paint the answer asked for,

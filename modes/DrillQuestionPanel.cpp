@@ -59,8 +59,9 @@ DrillQuestionPanel::DrillQuestionPanel(const DrillTwin &twin, Voice &voice, TFor
 
 void DrillQuestionPanel::ask(int i, const QString &name)
 {
-    setText(drillText(m_twin.panelCaption));
-    // The panel's caption lies under the picture.
+    // The idle caption is wider than the picture in some languages: nothing
+    // of it may show beside the kana.
+    setText(QString());
     DrawKanaPicture(KanaPictureSet::of(m_twin.script), i, m_picture, KanaNaming::Withheld);
     m_speaker->setClip(kanaClip(i));
     m_shown = catalogueKana(i, m_twin.script == KanaPictureSet::Script::Katakana);

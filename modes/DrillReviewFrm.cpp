@@ -42,8 +42,8 @@ QString timesText(int times)
         return TDrillReviewFrm::tr("once");
     if (times == 2)
         return TDrillReviewFrm::tr("twice");
-    //: %1 is 3 or more.
-    return TDrillReviewFrm::tr("%1 times").arg(times);
+    //: %n is 3 or more.
+    return TDrillReviewFrm::tr("%n times", "", times);
 }
 
 QString secondsText(Clock::Duration time)
@@ -210,14 +210,17 @@ QString TDrillReviewFrm::summaryText(const DrillRecord &record)
 {
     const int answers = int(record.answers().size());
     const int byEar = record.byEarCount();
-    const QString count = answers == 1 ? tr("1 answer") : tr("%1 answers").arg(answers);
+    const QString count = tr("%n answers", "", answers);
     // A run heard from Start says so; one switched between reading and
     // listening says how much of it was heard.
     const QString told = byEar == 0 ? count
                          : byEar == answers
                                  ? tr("%1 by ear").arg(count)
-                                 : tr("%1, %2 of them by ear").arg(count).arg(byEar);
-    return tr("%1: %2 right, %3 wrong.").arg(told).arg(record.rightCount()).arg(record.wrongCount());
+                                 //: %1 is how many answers were given, %n of them to a kana heard
+                                 : tr("%1, %n of them by ear", "", byEar).arg(count);
+    //: "12 answers: 10 right, 2 wrong."
+    return tr("%1: %2, %3.")
+            .arg(told, tr("%n right", "", record.rightCount()), tr("%n wrong", "", record.wrongCount()));
 }
 
 void TDrillReviewFrm::buildFrame()

@@ -6,24 +6,11 @@
 
 namespace ProgressFigures {
 
-namespace {
-
-constexpr qint64 DaySeconds = 24 * 60 * 60;
-
-} // namespace
-
-qint64 dayOf(qint64 ms, int utcOffsetSeconds)
-{
-    // Floor, not truncation: a moment before 1970 still falls on its day.
-    const qint64 seconds = (ms >= 0 ? ms / 1000 : (ms - 999) / 1000) + utcOffsetSeconds;
-    return seconds >= 0 ? seconds / DaySeconds : (seconds - DaySeconds + 1) / DaySeconds;
-}
-
-QList<int> dueNow(const QList<KanaProgress> &facts, qint64 nowMs)
+QList<int> dueNow(const QList<KanaProgress> &facts, qint64 nowMs, const LearnerDays &calendar)
 {
     QList<int> due;
     for (const KanaProgress &f : facts) {
-        if (!f.memory.isNew() && MemoryModel::retrievability(f.memory, nowMs) < MemoryModel::DesiredRetention)
+        if (MemoryModel::isDue(f.memory, nowMs, calendar))
             due.append(f.kana);
     }
     std::sort(due.begin(), due.end());

@@ -12,20 +12,17 @@ namespace ProgressFigures {
 inline constexpr int HistoryDays = 30;
 inline constexpr int WeakestCount = 10;
 
-// The learner's calendar day of a moment (days since the epoch, in the
-// local time of the offset given).
-qint64 dayOf(qint64 ms, int utcOffsetSeconds);
-
-// The kana due now: answered before, and their recall fallen below the
-// desired one.  A kana never answered is new, not due.  Gojuon order.
-QList<int> dueNow(const QList<KanaProgress> &facts, qint64 nowMs);
+// The kana due now (MemoryModel::isDue: the day their interval ends has
+// come).  A kana never answered is new, not due.  Gojuon order.
+QList<int> dueNow(const QList<KanaProgress> &facts, qint64 nowMs, const LearnerDays &calendar);
 // The kana answered so far.
 int seenCount(const QList<KanaProgress> &facts);
 // Up to `count` answered kana with the lowest recall now, the ones most
 // often wrong first among equals; in gojuon order.
 QList<int> weakest(const QList<KanaProgress> &facts, qint64 nowMs, int count = WeakestCount);
 
-// Days practised in a row up to today.  A streak that ran to yesterday
+// Days practised in a row up to today, on the learner's days (LearnerDays)
+// as the store counts them.  A streak that ran to yesterday
 // still stands while today is not over.
 int streak(const QList<DayTally> &days, qint64 today);
 

@@ -10,7 +10,6 @@
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -252,23 +251,29 @@ void TProgressFrm::showProgress()
         return;
     }
     m_now = m_keeper.now();
+    // The machine's zone as it is now: a learner who travels counts days
+    // where they are.
+    m_calendar = LearnerDays::local();
     for (DrillScript script : {DrillScript::Hiragana, DrillScript::Katakana}) {
         const int s = int(script);
         m_facts[s] = m_keeper.facts(script);
-        m_grids[s]->setProgress(m_facts[s], m_now);
+        m_grids[s]->setProgress(m_facts[s], m_now, m_calendar);
         m_summaries[s]->setText(scriptSummary(script));
         m_drillDue[s]->setEnabled(!dueKana(script).isEmpty());
         m_drillWeakest[s]->setEnabled(!weakestKana(script).isEmpty());
     }
 
-    const int offset = QDateTime::fromMSecsSinceEpoch(m_now).offsetFromUtc();
-    const qint64 today = ProgressFigures::dayOf(m_now, offset);
-    QList<DayTally> days = m_keeper.days(today - ProgressFigures::HistoryDays + 1, offset);
+    const qint64 today = m_calendar.dayOf(m_now);
+    qint64 first = today - ProgressFigures::HistoryDays + 1;
+    QList<DayTally> days = m_keeper.days(first, m_calendar.bounds(first, ProgressFigures::HistoryDays));
     const QList<DayTally> recent = ProgressFigures::lastDays(days, today);
-    // A streak as long as the chart may go back further: only then is every
-    // day read.
-    if (ProgressFigures::streak(days, today) >= ProgressFigures::HistoryDays - 1)
-        days = m_keeper.days(0, offset);
+    // A streak that reaches back to the first day read may go back further:
+    // only then are earlier days read, a year at a time.
+    constexpr int Year = 366;
+    while (ProgressFigures::streak(days, today) >= today - first && first > 0) {
+        first -= Year;
+        days = m_keeper.days(first, m_calendar.bounds(first, Year)) + days;
+    }
     m_history->setDays(recent);
     int answers = 0;
     int right = 0;
@@ -289,14 +294,16 @@ QString TProgressFrm::scriptSummary(DrillScript script) const
     const int due = int(dueKana(script).size());
     const int seen = ProgressFigures::seenCount(facts);
     // Two lines in every language, so that the two grids stay level.
-    //: %1 kana are due now; %2 of the 46 kana were answered at least once
-    const QString counts = tr("%1 due now, %2 of 46 seen").arg(due).arg(seen);
+    //: %n kana are due now
+    const QString counts = tr("%n due now", "", due) + QStringLiteral(", ")
+                           //: %n of the 46 kana were answered at least once
+                           + tr("%n of 46 seen", "", seen);
     return (script == DrillScript::Hiragana ? tr("Hiragana") : tr("Katakana")) + QLatin1Char('\n') + counts;
 }
 
 QList<int> TProgressFrm::dueKana(DrillScript script) const
 {
-    return ProgressFigures::dueNow(m_facts[int(script)], m_now);
+    return ProgressFigures::dueNow(m_facts[int(script)], m_now, m_calendar);
 }
 
 QList<int> TProgressFrm::weakestKana(DrillScript script) const

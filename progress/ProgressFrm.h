@@ -94,6 +94,7 @@ private:
     bool m_acting = false; // the window is keeping, forgetting or importing
     std::array<QList<KanaProgress>, 2> m_facts;
     qint64 m_now = 0;
+    LearnerDays m_calendar = LearnerDays::local();
     QStackedWidget *m_pages = nullptr;
     std::array<RecallGrid *, 2> m_grids{};
     std::array<QLabel *, 2> m_summaries{};

@@ -5,7 +5,6 @@
 #include "pictures/KanaPictures.h"
 #include "ui/UiFont.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
@@ -17,6 +16,11 @@ namespace {
 
 constexpr QSize CellSize{44, 40};
 constexpr int GlyphSize = 22;
+constexpr int GlyphTop = 3;
+// The figure keeps clear of the card's edges by as much on either side.
+constexpr int FigureMargin = 3;
+// The smallest the figure's letters are made to fit the card.
+constexpr int SmallestFigure = 8;
 constexpr int Inset = 1;
 constexpr double Corner = 3;
 // Dark letters on every fill: the fills are all light, so they read at
@@ -29,17 +33,19 @@ QString seconds(int ms)
     return RecallCell::tr("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1));
 }
 
-QString when(qint64 ms, qint64 nowMs)
+// On the learner's days: an answer at 1 a.m. was given "today" of the
+// evening before.
+QString when(qint64 ms, qint64 nowMs, const LearnerDays &calendar)
 {
-    const QDate day = QDateTime::fromMSecsSinceEpoch(ms).date();
-    const qint64 days = QDateTime::fromMSecsSinceEpoch(nowMs).date().daysTo(day);
+    const qint64 day = calendar.dayOf(ms);
+    const qint64 days = day - calendar.dayOf(nowMs);
     if (days == 0)
         return RecallCell::tr("today");
     if (days == -1)
         return RecallCell::tr("yesterday");
     if (days == 1)
         return RecallCell::tr("tomorrow");
-    return QLocale().toString(day, QLocale::ShortFormat);
+    return QLocale().toString(LearnerDays::dateOf(day), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -53,7 +59,7 @@ RecallCell::RecallCell(DrillScript script, int kana, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setFont(UiFont::bold());
-    setProgress({kana, {}, 0, 0, 0, 0, 0, {}}, 0, 0);
+    setProgress({kana, {}, 0, 0, 0, 0, 0, {}}, 0, 0, LearnerDays(QTimeZone::utc()));
 }
 
 QString RecallCell::kanaText() const
@@ -62,7 +68,7 @@ QString RecallCell::kanaText() const
     return QChar(m_script == DrillScript::Katakana ? entry.katakana : entry.hiragana);
 }
 
-void RecallCell::setProgress(const KanaProgress &facts, double recall, qint64 nowMs)
+void RecallCell::setProgress(const KanaProgress &facts, double recall, qint64 nowMs, const LearnerDays &calendar)
 {
     m_seen = !facts.memory.isNew();
     m_recall = m_seen ? recall : 0;
@@ -71,13 +77,13 @@ void RecallCell::setProgress(const KanaProgress &facts, double recall, qint64 no
     setAccessibleName(m_seen ? tr("%1, %2 %").arg(romaji).arg(std::lround(m_recall * 100))
                              //: a kana never answered in the drills
                              : tr("%1, new").arg(romaji));
-    const QString text = describe(facts, nowMs);
+    const QString text = describe(facts, nowMs, calendar);
     setAccessibleDescription(text);
     setToolTip(text);
     update();
 }
 
-QString RecallCell::describe(const KanaProgress &facts, qint64 nowMs) const
+QString RecallCell::describe(const KanaProgress &facts, qint64 nowMs, const LearnerDays &calendar) const
 {
     //: %1 is a kana, %2 its romaji
     QString text = tr("%1 (%2)").arg(kanaText(), romajiText(KanaRomaji, m_kana));
@@ -93,10 +99,11 @@ QString RecallCell::describe(const KanaProgress &facts, qint64 nowMs) const
     if (facts.answers > 0) {
         lines << (facts.bestMs > 0 ? tr("Time: %1 on average, %2 at best").arg(seconds(facts.averageMs), seconds(facts.bestMs))
                                    : tr("Time: %1 on average").arg(seconds(facts.averageMs)));
-        lines << tr("Last seen: %1").arg(when(facts.lastSeenMs, nowMs));
+        lines << tr("Last seen: %1").arg(when(facts.lastSeenMs, nowMs, calendar));
     }
-    const qint64 due = MemoryModel::dueMs(facts.memory);
-    lines << (due <= nowMs ? tr("Next due: now") : tr("Next due: %1").arg(when(due, nowMs)));
+    lines << (MemoryModel::isDue(facts.memory, nowMs, calendar)
+                  ? tr("Next due: now")
+                  : tr("Next due: %1").arg(when(MemoryModel::dueMs(facts.memory, calendar), nowMs, calendar)));
     if (!facts.takenFor.isEmpty())
         //: the captions the learner wrongly gave for this kana, %1 a list
         lines << tr("Taken for: %1").arg(facts.takenFor.join(QStringLiteral(", ")));
@@ -106,6 +113,26 @@ QString RecallCell::describe(const KanaProgress &facts, qint64 nowMs) const
 QString RecallCell::figure() const
 {
     return m_seen ? QStringLiteral("%1 %").arg(std::lround(m_recall * 100)) : tr("new");
+}
+
+QRect RecallCell::figureRect() const
+{
+    const int top = GlyphTop + GlyphSize - 1;
+    return QRect(FigureMargin, top, width() - 2 * FigureMargin, height() - top - 2);
+}
+
+QFont RecallCell::figureFont() const
+{
+    QFont shrunk = font();
+    const QString text = figure();
+    const int room = figureRect().width();
+    const auto fits = [&] { return QFontMetrics(shrunk).horizontalAdvance(text) <= room; };
+    // Lighter letters first, then smaller ones.
+    if (!fits())
+        shrunk.setBold(false);
+    for (int size = shrunk.pixelSize(); size > SmallestFigure && !fits();)
+        shrunk.setPixelSize(--size);
+    return shrunk;
 }
 
 QColor RecallCell::recallColour(double recall)
@@ -142,14 +169,13 @@ void RecallCell::paintEvent(QPaintEvent *)
     const QImage glyph = KanaPictureSet::of(m_script == DrillScript::Katakana ? KanaPictureSet::Script::Katakana
                                                                               : KanaPictureSet::Script::Hiragana)
                              .picture(m_kana);
-    const QRect glyphRect((width() - GlyphSize) / 2, 3, GlyphSize, GlyphSize);
+    const QRect glyphRect((width() - GlyphSize) / 2, GlyphTop, GlyphSize, GlyphSize);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(glyphRect, glyph);
 
     painter.setPen(Ink);
-    painter.setFont(font());
-    const QRect below(0, glyphRect.bottom(), width(), height() - glyphRect.bottom() - 2);
-    painter.drawText(below, Qt::AlignCenter, figure());
+    painter.setFont(figureFont());
+    painter.drawText(figureRect(), Qt::AlignCenter, figure());
 
     // The focus mark only once the keyboard moved the focus, as the style
     // draws it on every other control.

@@ -26,11 +26,16 @@ public:
     int kana() const { return m_kana; }
 
     // The kana's facts and its recall now (ignored for a kana never seen).
-    void setProgress(const KanaProgress &facts, double recall, qint64 nowMs);
+    void setProgress(const KanaProgress &facts, double recall, qint64 nowMs, const LearnerDays &calendar);
     bool isSeen() const { return m_seen; }
     double recall() const { return m_recall; }
     // What the card says: "87 %", or "new".
     QString figure() const;
+    // Where the figure is written, below the kana, and in what font: the
+    // cell's own, or a smaller one where a language's "new" is wider than
+    // the card (French "nouveau").
+    QRect figureRect() const;
+    QFont figureFont() const;
     // The card's fill.
     QColor fill() const;
     // All that is known of the kana, as its tooltip and the window's
@@ -55,7 +60,7 @@ protected:
 
 private:
     QString kanaText() const;
-    QString describe(const KanaProgress &facts, qint64 nowMs) const;
+    QString describe(const KanaProgress &facts, qint64 nowMs, const LearnerDays &calendar) const;
 
     DrillScript m_script;
     int m_kana;

@@ -31,18 +31,18 @@ RecallGrid::RecallGrid(DrillScript script, QWidget *parent)
     makeTabStop(m_cells.constFirst());
 }
 
-void RecallGrid::setProgress(const QList<KanaProgress> &facts, qint64 nowMs)
+void RecallGrid::setProgress(const QList<KanaProgress> &facts, qint64 nowMs, const LearnerDays &calendar)
 {
     QList<bool> given(KanaCount, false);
     for (const KanaProgress &f : facts) {
         if (f.kana < 0 || f.kana >= KanaCount)
             continue;
         given[f.kana] = true;
-        m_cells[f.kana]->setProgress(f, MemoryModel::retrievability(f.memory, nowMs), nowMs);
+        m_cells[f.kana]->setProgress(f, MemoryModel::retrievability(f.memory, nowMs), nowMs, calendar);
     }
     for (int kana = 0; kana < KanaCount; ++kana) {
         if (!given[kana])
-            m_cells[kana]->setProgress({kana, {}, 0, 0, 0, 0, 0, {}}, 0, nowMs);
+            m_cells[kana]->setProgress({kana, {}, 0, 0, 0, 0, 0, {}}, 0, nowMs, calendar);
     }
 }
 

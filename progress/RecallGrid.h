@@ -25,7 +25,7 @@ public:
 
     // Every cell's facts, by catalogue index; a kana missing from `facts` is
     // shown as never answered.
-    void setProgress(const QList<KanaProgress> &facts, qint64 nowMs);
+    void setProgress(const QList<KanaProgress> &facts, qint64 nowMs, const LearnerDays &calendar);
 
 Q_SIGNALS:
     void cellShown(RecallCell *cell);

@@ -63,7 +63,8 @@ void DrillRecord::answered(const QString &given, bool right, Clock::TimePoint at
 {
     if (!m_shown)
         return;
-    m_answers.append({m_shown->kana, given, right, m_shown->hinted, at - m_shown->at, m_shown->byEar});
+    m_answers.append({m_shown->kana, given, right, m_shown->hinted, at - m_shown->at, m_shown->byEar,
+                      !std::exchange(m_shown->answered, true)});
     Q_EMIT changed();
 }
 

@@ -30,6 +30,7 @@ public:
         bool hinted = false;  // a hint was taken for this kana before the answer
         Clock::Duration time{}; // from the kana's appearance to the answer
         bool byEar = false;   // the kana was heard, not shown
+        bool first = false;   // the first answer to this appearance of the kana
 
         friend bool operator==(const Answer &, const Answer &) = default;
     };
@@ -132,6 +133,7 @@ private:
         Clock::TimePoint at{};
         bool hinted = false;
         bool byEar = false;
+        bool answered = false;
     };
 
     QList<Answer> m_answers;

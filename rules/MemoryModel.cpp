@@ -44,9 +44,11 @@ double recallStability(double d, double s, double r, MemoryModel::Grade g)
 double lapseStability(double d, double s, double r)
 {
     const double forgotten = clampStability(w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1) * std::exp((1 - r) * w[14]));
-    // A lapse never leaves the kana more stable than a same-day Again would.
-    const double shortTermFloor = s / std::exp(w[17] * w[18]);
-    return std::min(std::max(shortTermFloor, MinStability), forgotten);
+    // A lapse always costs stability: at most the stability before it,
+    // divided by e^(w17 * w18) (about 5 % less), whatever the forgetting
+    // curve gives a kana long known.
+    const double lapseCap = s / std::exp(w[17] * w[18]);
+    return std::min(std::max(lapseCap, MinStability), forgotten);
 }
 
 double sameDayStability(double s, MemoryModel::Grade g)
@@ -98,10 +100,16 @@ MemoryState MemoryModel::next(const MemoryState &state, int days, Grade grade)
     return after;
 }
 
-MemoryState MemoryModel::answered(const MemoryState &state, qint64 atMs, Grade grade)
+MemoryState MemoryModel::answered(const MemoryState &state, qint64 atMs, Grade grade, const LearnerDays &calendar)
 {
-    MemoryState after = next(state, state.isNew() ? 0 : wholeDays(state.lastAnswerMs, atMs), grade);
-    after.lastAnswerMs = atMs;
+    if (state.isNew()) {
+        MemoryState first = next(state, 0, grade);
+        first.lastAnswerMs = atMs;
+        return first;
+    }
+    MemoryState after = next(state, calendar.daysBetween(state.lastAnswerMs, atMs), grade);
+    // Recall is read from the latest answer, wherever the clock was set.
+    after.lastAnswerMs = std::max(state.lastAnswerMs, atMs);
     return after;
 }
 
@@ -111,12 +119,12 @@ int MemoryModel::intervalDays(double stability)
     return int(std::clamp(std::round(stability * modifier), 1.0, double(LongestIntervalDays)));
 }
 
-qint64 MemoryModel::dueMs(const MemoryState &state)
+qint64 MemoryModel::dueMs(const MemoryState &state, const LearnerDays &calendar)
 {
-    return state.lastAnswerMs + qint64(intervalDays(state.stability)) * qint64(MsPerDay);
+    return calendar.startOf(calendar.dayOf(state.lastAnswerMs) + intervalDays(state.stability));
 }
 
-int MemoryModel::wholeDays(qint64 fromMs, qint64 toMs)
+bool MemoryModel::isDue(const MemoryState &state, qint64 nowMs, const LearnerDays &calendar)
 {
-    return int(std::max<qint64>(0, (toMs - fromMs) / qint64(MsPerDay)));
+    return !state.isNew() && nowMs >= dueMs(state, calendar);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/LearnerDays.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -24,11 +26,15 @@ struct MemoryState
 // answer changes what is known of it, and when it is next due for a desired
 // recall of 0.9.
 //
-// Time runs in days.  Between two answers, whole days count: a gap under 24
-// hours is a same-day review, which changes stability by the short-term rule
-// (several answers to one kana in one run are such reviews).  The recall
-// predicted now reads the gap to the millisecond, so the Progress window's
-// figures fall smoothly through a day.
+// Time runs in days.  Between two answers, the learner's days count
+// (LearnerDays: local dates changing at 4 a.m.): two answers on one such day
+// are a same-day review, which changes stability by the short-term rule,
+// and practice at about the same hour on two days is a day apart however
+// the hours fall.  The recall predicted now reads the gap to the
+// millisecond, so the Progress window's figures fall smoothly through a day.
+//
+// One review is one showing of a kana: the drill grades the showing by its
+// first answer, and the answers after it are kept but change no memory.
 //
 // Nothing here reads a clock: every moment is passed in.
 class MemoryModel
@@ -55,18 +61,20 @@ public:
     // Recall predicted at a moment; none (0) for a kana never answered.
     static double retrievability(const MemoryState &state, qint64 nowMs);
 
-    // The state after one answer `days` whole days after the last one (any
-    // days for a kana never answered).
+    // The state after one answer `days` learner days after the last one
+    // (any days for a kana never answered).
     static MemoryState next(const MemoryState &state, int days, Grade grade);
-    // The same, with the days worked out from the two moments.
-    static MemoryState answered(const MemoryState &state, qint64 atMs, Grade grade);
+    // The same, with the days between the two moments counted on the
+    // learner's calendar.  The last answer's time never goes back: an
+    // answer dated before it (a clock set back) is a same-day review.
+    static MemoryState answered(const MemoryState &state, qint64 atMs, Grade grade,
+                                const LearnerDays &calendar = LearnerDays::local());
 
     // Whole days until recall falls to the desired 0.9, at least one.
     static int intervalDays(double stability);
-    // When the kana is next due, in milliseconds since the epoch.
-    static qint64 dueMs(const MemoryState &state);
-
-    // Whole days from one moment to a later one: 24-hour days, as the gaps
-    // between answers count.
-    static int wholeDays(qint64 fromMs, qint64 toMs);
+    // When the kana is next due: the start of the learner's day that lies
+    // its interval after the day of its last answer.  The one rule for
+    // "due now" and "next due"; none for a kana never answered.
+    static qint64 dueMs(const MemoryState &state, const LearnerDays &calendar);
+    static bool isDue(const MemoryState &state, qint64 nowMs, const LearnerDays &calendar);
 };

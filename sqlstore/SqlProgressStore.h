@@ -40,7 +40,7 @@ public:
 
     std::array<MemoryState, KanaCount> memories(DrillScript script) const override;
     QList<KanaProgress> facts(DrillScript script) const override;
-    QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const override;
+    QList<DayTally> days(qint64 firstDay, const QList<qint64> &dayStartsMs) const override;
     int answerCount() const override;
 
     QString setting(const QString &name) const override;

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 std::array<MemoryState, KanaCount> SqlProgressStore::memories(DrillScript script) const
 {
     std::array<MemoryState, KanaCount> all{};
@@ -63,20 +65,30 @@ QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
     return all;
 }
 
-QList<DayTally> SqlProgressStore::days(qint64 fromDay, int utcOffsetSeconds) const
+QList<DayTally> SqlProgressStore::days(qint64 firstDay, const QList<qint64> &dayStartsMs) const
 {
     QList<DayTally> all;
-    if (!isOpen())
+    if (!isOpen() || dayStartsMs.size() < 2)
         return all;
+    // Counted by the minute and the minutes laid onto the days given: every
+    // time zone's offset is whole minutes, so no minute straddles two days,
+    // and the SQL does no time-zone arithmetic.
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT (at_ms / 1000 + ?) / 86400 AS day, count(*), total(right) FROM answers"
-                                 " WHERE at_ms >= ? GROUP BY day ORDER BY day"));
-    query.addBindValue(utcOffsetSeconds);
-    query.addBindValue((fromDay * 86400 - utcOffsetSeconds) * 1000);
+    query.prepare(QStringLiteral("SELECT at_ms / 60000 AS minute, count(*), total(right) FROM answers"
+                                 " WHERE at_ms >= ? AND at_ms < ? GROUP BY minute ORDER BY minute"));
+    query.addBindValue(dayStartsMs.constFirst());
+    query.addBindValue(dayStartsMs.constLast());
     if (!query.exec())
         return all;
-    while (query.next())
-        all.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt()});
+    while (query.next()) {
+        const qint64 at = query.value(0).toLongLong() * 60000;
+        const qsizetype after = std::upper_bound(dayStartsMs.begin(), dayStartsMs.end(), at) - dayStartsMs.begin();
+        const qint64 day = firstDay + std::clamp<qsizetype>(after - 1, 0, dayStartsMs.size() - 2);
+        if (all.isEmpty() || all.constLast().day != day)
+            all.append({day, 0, 0});
+        all.last().answers += query.value(1).toInt();
+        all.last().right += query.value(2).toInt();
+    }
     return all;
 }
 

@@ -191,9 +191,9 @@ QList<KanaProgress> ProgressKeeper::facts(DrillScript script) const
     return m_store && m_store->isOpen() ? m_store->facts(script) : QList<KanaProgress>{};
 }
 
-QList<DayTally> ProgressKeeper::days(qint64 fromDay, int utcOffsetSeconds) const
+QList<DayTally> ProgressKeeper::days(qint64 firstDay, const QList<qint64> &dayStartsMs) const
 {
-    return m_store && m_store->isOpen() ? m_store->days(fromDay, utcOffsetSeconds) : QList<DayTally>{};
+    return m_store && m_store->isOpen() ? m_store->days(firstDay, dayStartsMs) : QList<DayTally>{};
 }
 
 std::array<double, 46> ProgressKeeper::dueWeights(DrillScript script) const

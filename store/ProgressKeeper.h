@@ -57,7 +57,7 @@ public:
 
     std::array<MemoryState, 46> memories(DrillScript script) const;
     QList<KanaProgress> facts(DrillScript script) const;
-    QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const;
+    QList<DayTally> days(qint64 firstDay, const QList<qint64> &dayStartsMs) const;
     int answerCount() const;
     // Each kana's chance in a due-first draw: 1 - its recall now, and 1 for
     // a kana never answered.

@@ -73,7 +73,7 @@ struct KanaProgress
 // Answers on one day of the learner's calendar.
 struct DayTally
 {
-    qint64 day = 0; // days since the epoch, in local time
+    qint64 day = 0; // the learner's day (LearnerDays), by its date: days since 1 January 1970
     int answers = 0;
     int right = 0;
 };
@@ -100,9 +100,11 @@ public:
 
     virtual std::array<MemoryState, KanaCount> memories(DrillScript script) const = 0;
     virtual QList<KanaProgress> facts(DrillScript script) const = 0;
-    // Answers per local day from `fromDay` on (days since the epoch), the
-    // local time's offset from UTC given; days with no answer are left out.
-    virtual QList<DayTally> days(qint64 fromDay, int utcOffsetSeconds) const = 0;
+    // Answers per day of the days that begin at `dayStartsMs` (the last
+    // moment ends the last day), the first of them `firstDay`: the caller's
+    // calendar draws the days, the store only counts.  Days with no answer
+    // are left out.
+    virtual QList<DayTally> days(qint64 firstDay, const QList<qint64> &dayStartsMs) const = 0;
     virtual int answerCount() const = 0;
 
     virtual QString setting(const QString &name) const = 0;

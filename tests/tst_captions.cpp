@@ -6,17 +6,29 @@
 // parent, and a caption that grew for a longer language runs into no other
 // caption it kept clear of in English.  The windows are found by walking
 // the main window's commands, so a window added behind a new command is
-// checked without a word here; the run's review, opened from a drill, is
-// added by hand.  Names of the program's own stay the same in every language.
+// checked without a word here; the run's review, opened from a drill, and the
+// drill during its run are added by hand.  The Progress window shows kept
+// progress, with cards of kana known and never answered.  Names of the
+// program's own stay the same in every language, and Qt's own dialogs speak
+// the language too.
 
 #include "app/MainUnit.h"
 #include "app/Translations.h"
+#include "StoreFixture.h"
 #include "modes/DrillReviewFrm.h"
+#include "progress/ProgressFrm.h"
+#include "progress/RecallCell.h"
+#include "sqlstore/SqlProgressStore.h"
+#include "store/ProgressKeeper.h"
 #include "ui/FlatButton.h"
+#include "ui/ImageControl.h"
 #include "ui/ShadowLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,11 +38,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -47,6 +61,8 @@ QString captionOf(QWidget *widget)
         return label->text();
     if (auto *label = qobject_cast<ShadowLabel *>(widget))
         return label->text();
+    if (auto *cell = qobject_cast<RecallCell *>(widget))
+        return cell->figure();
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         return button->text();
     if (auto *box = qobject_cast<QGroupBox *>(widget))
@@ -83,6 +99,14 @@ QString lackOfRoom(const Caption &caption)
     QSize needed;
     QSize room = widget->size();
     if (auto *label = qobject_cast<QLabel *>(widget)) {
+        // A picture shown over a label hides its caption whole, or not at
+        // all: ends of a caption on both sides of a kana read as nonsense.
+        const QRect drawn = metrics.boundingRect(label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                 caption.text);
+        for (auto *picture : label->findChildren<ImageControl *>(Qt::FindDirectChildrenOnly)) {
+            if (picture->isVisibleTo(label) && !picture->picture().isNull() && drawn.intersects(picture->geometry()))
+                return QStringLiteral("shows behind the picture %1").arg(picture->objectName());
+        }
         if (label->wordWrap()) {
             // A wrapped text needs the height of its lines at the width it has.
             needed = {0, label->heightForWidth(label->width())};
@@ -93,6 +117,11 @@ QString lackOfRoom(const Caption &caption)
             needed = label->sizeHint();
             needed.setHeight(0); // the windows' labels are laid out one line high at the font's height
         }
+    } else if (auto *cell = qobject_cast<RecallCell *>(widget)) {
+        // The figure below the kana, in the font the card writes it in.
+        const QFontMetrics figure(cell->figureFont());
+        needed = {figure.horizontalAdvance(caption.text), figure.height()};
+        room = cell->figureRect().size();
     } else if (auto *flat = qobject_cast<FlatButton *>(widget)) {
         // The caption beside or under the glyph, as the button paints them.
         const int glyph = flat->glyph().isNull() ? 0 : flat->glyph().deviceIndependentSize().toSize().width();
@@ -191,11 +220,14 @@ struct Seen
     QSet<QString> overlaps;
 };
 
-// Every window the main window's commands open, and the review of a drill,
-// each looked at by see() while it is open, keyed by the command's name.
-void walkWindows(const std::function<void(const QString &, QWidget *)> &see)
+// Every window the main window's commands open, a drill during its run and
+// its review, each looked at by see() while it is open, keyed by the
+// command's name.
+void walkWindows(ProgressKeeper &progress, const std::function<void(const QString &, QWidget *)> &see)
 {
-    TSimpleForm main;
+    TSimpleForm::World world;
+    world.progress = &progress;
+    TSimpleForm main(world);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     see(QStringLiteral("main"), &main);
@@ -204,6 +236,9 @@ void walkWindows(const std::function<void(const QString &, QWidget *)> &see)
         whenShown(window, [&](QWidget *shown) {
             see(command, shown);
             if (QWidget *review = reviewFrom(shown)) {
+                review->hide();
+                see(command + QStringLiteral(" run"), shown);
+                review->show();
                 QVERIFY(QTest::qWaitForWindowExposed(review));
                 see(command + QStringLiteral(" review"), review);
                 review->close();
@@ -228,11 +263,30 @@ class TestCaptions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup() { Translations::speak({}); }
     void shippedLanguages();
     void nothingCut_data();
     void nothingCut();
+    void qtDialogsSpeakTheLanguage();
+
+private:
+    QTemporaryDir m_dir;
+    SqlProgressStore m_store;
+    std::unique_ptr<ProgressKeeper> m_progress;
 };
+
+// Progress kept in the test's own folder: a few kana of each script
+// answered, the others never.
+void TestCaptions::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_progress = std::make_unique<ProgressKeeper>([this] { return &m_store; }, m_dir.filePath(QStringLiteral("progress.sqlite")),
+                                                  [] { return StoreFixture::morning(); });
+    QVERIFY(m_progress->keep());
+    for (int n = 0; n < 12; ++n)
+        m_progress->record(StoreFixture::answer(n, StoreFixture::morning() - (n + 1) * 60000));
+}
 
 void TestCaptions::shippedLanguages()
 {
@@ -252,21 +306,25 @@ void TestCaptions::nothingCut()
     QFETCH(QString, language);
 
     std::map<QString, Seen> english;
-    walkWindows([&](const QString &command, QWidget *window) {
+    walkWindows(*m_progress, [&](const QString &command, QWidget *window) {
         english[command] = {window->windowTitle(), {}, overlaps(captionsOf(window))};
     });
     // The main window, every window its commands open, and the reviews.
     QVERIFY(english.size() > 8);
     QVERIFY(english.count(QStringLiteral("Simphira review")));
+    QVERIFY(english.count(QStringLiteral("Simphira run")));
     QVERIFY(language.isEmpty() || Translations::speak(language));
 
     QStringList faults;
     int checked = 0;
     int translated = 0;
-    walkWindows([&](const QString &command, QWidget *window) {
+    QSet<bool> cardsSeen; // known, and never answered
+    walkWindows(*m_progress, [&](const QString &command, QWidget *window) {
         const QList<Caption> captions = captionsOf(window);
         for (const Caption &caption : captions) {
             ++checked;
+            if (auto *cell = qobject_cast<RecallCell *>(caption.widget))
+                cardsSeen.insert(cell->isSeen());
             if (const QString lack = lackOfRoom(caption); !lack.isEmpty())
                 faults.append(QStringLiteral("%1: %2 \"%3\" %4").arg(command, nameOf(caption.widget), caption.text, lack));
         }
@@ -284,8 +342,40 @@ void TestCaptions::nothingCut()
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QVERIFY(checked > 100);
+    QCOMPARE(cardsSeen, (QSet<bool>{true, false}));
     // The language is spoken: the titles that are words are in it.
     QCOMPARE(translated > 0, !language.isEmpty());
+}
+
+// The file dialog the Progress window's Import opens, in German: Qt's own
+// words come from Qt's translations, which the program loads beside its own.
+void TestCaptions::qtDialogsSpeakTheLanguage()
+{
+    QVERIFY(Translations::speak(QStringLiteral("de")));
+    TProgressFrm window(*m_progress);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList buttons;
+    QStringList labels;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            buttons.append(button->text());
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(dialog) && !label->text().isEmpty())
+                labels.append(label->text());
+        }
+        dialog->reject();
+    });
+    window.findChild<QPushButton *>(QStringLiteral("Import"))->click();
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Öffnen"), QStringLiteral("Abbrechen")}));
+    for (const char *english : {"Look in:", "File name:", "Files of type:"}) {
+        QVERIFY2(!labels.contains(QLatin1StringView(english)), english);
+    }
+    QVERIFY2(labels.contains(QStringLiteral("Suchen in:")), qPrintable(labels.join(u'|')));
 }
 
 QTEST_MAIN(TestCaptions)

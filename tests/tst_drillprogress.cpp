@@ -25,6 +25,7 @@
 #include <QTest>
 
 using namespace StoreFixture;
+using Grade = MemoryModel::Grade;
 
 namespace {
 
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void cleanup();
     void everyAnswerIsKeptAsGiven_data();
     void everyAnswerIsKeptAsGiven();
+    void oneReviewPerShowing_data();
+    void oneReviewPerShowing();
     void anAnswerIsWrittenAfterThePaint();
     void keepingFromTheReviewKeepsTheRunOnScreen();
     void dueFirstKeyShowsAndDraws();
@@ -148,6 +151,90 @@ void TestDrillProgress::everyAnswerIsKeptAsGiven()
     QCOMPARE(a.right, right);
     QCOMPARE(a.hinted, hinted);
     QCOMPARE(a.script, kind);
+    QVERIFY(a.graded);
+}
+
+// Ten days of practice, one showing a day: on some days the kana shown is
+// first answered wrongly (once, twice or four times) or hinted before the
+// right answer.  Every click is kept and counted, but each showing is one
+// review of the kana's memory, graded by its first answer: a wrong click
+// makes it Again, a hint before a right answer Hard.  However many wrong
+// clicks a showing took, the memory is that of one Again.
+void TestDrillProgress::oneReviewPerShowing_data()
+{
+    QTest::addColumn<int>("wrongs");
+    QTest::addColumn<bool>("hint");
+
+    QTest::newRow("right at once") << 0 << false;
+    QTest::newRow("one wrong click") << 1 << false;
+    QTest::newRow("two wrong clicks") << 2 << false;
+    QTest::newRow("four wrong clicks") << 4 << false;
+    QTest::newRow("a hint, then right") << 0 << true;
+    QTest::newRow("a hint, then two wrong clicks") << 2 << true;
+}
+
+void TestDrillProgress::oneReviewPerShowing()
+{
+    QFETCH(int, wrongs);
+    QFETCH(bool, hint);
+    QVERIFY(m_keeper->keep());
+    QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
+    for (QCheckBox *box : m_window->findChildren<QCheckBox *>())
+        box->setChecked(box->objectName() == QLatin1String("CB0"));
+
+    struct Showing
+    {
+        qint64 at;
+        int kana;
+        bool missed; // a wrong click on this showing, or a hint
+    };
+    QList<Showing> showings;
+    int clicks = 0;
+    for (int day = 0; day < 10; ++day) {
+        m_now = morning() + day * DayMs + day * 7 * 60000;
+        QTest::keyClick(m_window, Qt::Key_F5);
+        const int shown = state().TargetIdx();
+        const bool missed = day % 3 == 2;
+        if (missed && hint)
+            QTest::keyClick(m_window, Qt::Key_F1);
+        for (int n = 0; missed && n < wrongs; ++n)
+            answer((shown + 1 + n) % 5);
+        answer(shown);
+        clicks += 1 + (missed ? wrongs : 0);
+        showings.append({m_now, shown, missed && (wrongs > 0 || hint)});
+        QTRY_COMPARE(m_kept.size(), clicks);
+        QCOMPARE(state().WrongCount(), missed ? wrongs : 0);
+    }
+    QCOMPARE(m_keeper->answerCount(), clicks);
+
+    // The kept answers of a showing: the first graded, the rest not.
+    QList<KeptAnswer> graded;
+    for (qsizetype i = 0; i < m_kept.size(); ++i) {
+        const bool first = i == 0 || m_kept[i - 1].right;
+        QCOMPARE(m_kept[i].graded, first);
+        if (first)
+            graded.append(m_kept[i]);
+    }
+    QCOMPARE(graded.size(), showings.size());
+
+    // Each kana's memory: one review a showing, on the learner's days.
+    std::array<MemoryState, 46> expected{};
+    for (qsizetype i = 0; i < showings.size(); ++i) {
+        const Showing &s = showings[i];
+        const Grade grade = !s.missed       ? MemoryModel::grade(true, false, std::chrono::milliseconds(graded[i].responseMs))
+                            : wrongs > 0 ? Grade::Again
+                                         : Grade::Hard;
+        expected[s.kana] = MemoryModel::answered(expected[s.kana], s.at, grade);
+    }
+    const std::array<MemoryState, 46> memories = m_keeper->memories(DrillScript::Hiragana);
+    for (int kana = 0; kana < 5; ++kana) {
+        QVERIFY2(qAbs(memories[kana].stability - expected[kana].stability) < 1e-9,
+                 qPrintable(QStringLiteral("kana %1: stability %2, expected %3")
+                                .arg(kana)
+                                .arg(memories[kana].stability)
+                                .arg(expected[kana].stability)));
+        QCOMPARE(memories[kana].difficulty, expected[kana].difficulty);
+    }
 }
 
 // The next kana reaches the screen before the disk is written: the write

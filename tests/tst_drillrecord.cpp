@@ -122,6 +122,7 @@ private Q_SLOTS:
     void slowestIsCut();
     void startClears();
     void hintOncePerAppearance();
+    void firstAnswerPerAppearance();
     void changesAreSignalled();
 };
 
@@ -257,12 +258,29 @@ void TestDrillRecord::hintOncePerAppearance()
     QVERIFY(!record.hintTaken());
     record.answered(QStringLiteral("ka"), true, Clock::TimePoint(3s));
     QCOMPARE(record.hinted(), (QList<DrillRecord::Hinted>{{5, 1}}));
-    QCOMPARE(record.answers(), (QList<DrillRecord::Answer>{{5, QStringLiteral("ka"), true, true, 2s}}));
+    QCOMPARE(record.answers(), (QList<DrillRecord::Answer>{{5, QStringLiteral("ka"), true, true, 2s, false, true}}));
 
     // The next appearance of the same kana is hinted anew.
     record.kanaShown(5, Clock::TimePoint(4s));
     QVERIFY(record.hintTaken());
     QCOMPARE(record.hinted(), (QList<DrillRecord::Hinted>{{5, 2}}));
+}
+
+// Only the first answer to an appearance is marked first, whatever it was;
+// the next appearance of the same kana has a first answer of its own.
+void TestDrillRecord::firstAnswerPerAppearance()
+{
+    DrillRecord record;
+    record.kanaShown(5, Clock::TimePoint(1s));
+    record.answered(QStringLiteral("sa"), false, Clock::TimePoint(2s));
+    record.answered(QStringLiteral("ta"), false, Clock::TimePoint(3s));
+    record.answered(QStringLiteral("ka"), true, Clock::TimePoint(4s));
+    record.kanaShown(5, Clock::TimePoint(5s));
+    record.answered(QStringLiteral("ka"), true, Clock::TimePoint(6s));
+    QList<bool> first;
+    for (const DrillRecord::Answer &a : record.answers())
+        first.append(a.first);
+    QCOMPARE(first, (QList<bool>{true, false, false, true}));
 }
 
 void TestDrillRecord::changesAreSignalled()

@@ -3,6 +3,7 @@
 // owned by the drill, showing the run's misses, confusions, hints and slow
 // answers, and following the run while it is open.
 #include "ProgramWindows.h"
+#include "app/Translations.h"
 
 #include "modes/DrillAnswerPad.h"
 #include "modes/DrillReviewFrm.h"
@@ -152,6 +153,8 @@ class TestDrillReview : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // English as the program speaks it: "1 answer", from its plural forms.
+    void initTestCase() { Translations::speak({}); }
     void init();
     void cleanup();
 

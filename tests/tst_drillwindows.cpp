@@ -1070,7 +1070,8 @@ void TestDrillWindows::startWithNoRowTicked()
     drill.click(drill.rowBox(4));
     drill.click(drill.start());
     QVERIFY(!drill.picture()->picture().isNull());
-    QCOMPARE(drill.panel()->text(), designCaption);
+    QVERIFY(drill.panel()->text().isEmpty());
+    QVERIFY(!designCaption.isEmpty());
     QVERIFY(drill.hint()->isEnabled());
     QCOMPARE(KanaEntries[drill.state().TargetIdx()].row, 4);
 }

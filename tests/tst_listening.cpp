@@ -270,13 +270,13 @@ void TestListening::offUntilSwitched()
     QVERIFY(!drill.modeSwitch()->isChecked());
     QCOMPARE(drill.panel()->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(drill.picture()->contextMenuPolicy(), Qt::CustomContextMenu);
+    const QString caption = drill.panel()->text();
     drill.clickStart();
     QVERIFY(drill.picture()->isVisible());
     QVERIFY(!drill.sign());
     QVERIFY(!voice.isLoaded());
 
     // The key switches it on, and the kana on display goes for one heard.
-    const QString caption = drill.panel()->text();
     drill.key(Qt::Key_F6);
     QVERIFY(drill.modeSwitch()->isChecked());
     QVERIFY(drill.signShown());

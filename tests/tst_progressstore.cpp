@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSqlError>
+#include <QTimeZone>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,7 +178,7 @@ void TestProgressStore::keepsEveryAnswerAndEachKanasMemory()
     QCOMPARE(ka.takenFor, QList<QString>{QStringLiteral("wrong0")});
     QCOMPARE(ka.lastSeenMs, start);
 
-    const QList<DayTally> days = store.days(start / DayMs, 0);
+    const QList<DayTally> days = store.days(start / DayMs, LearnerDays(QTimeZone::utc(), 0).bounds(start / DayMs, 100));
     int answers = 0;
     for (const DayTally &d : days)
         answers += d.answers;

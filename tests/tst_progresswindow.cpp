@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 using namespace StoreFixture;
@@ -85,11 +86,15 @@ private Q_SLOTS:
     void cellsShowRecall_data();
     void cellsShowRecall();
     void cellTellsAllThatIsKnown();
+    void dueNowAndNextDueAgree_data();
+    void dueNowAndNextDueAgree();
     void arrowsMoveOverTheGrid_data();
     void arrowsMoveOverTheGrid();
     void historyDrawsEachDay();
     void streak_data();
     void streak();
+    void aStreakIsReadBackToItsStart();
+    void historyCountsTheLearnersDays();
     void forgetAsksFirst_data();
     void forgetAsksFirst();
     void refusesAnImportThatIsNoProgress_data();
@@ -284,6 +289,38 @@ void TestProgressWindow::cellTellsAllThatIsKnown()
     QVERIFY(other->toolTip().contains(QStringLiteral("Not answered yet.")));
 }
 
+// The count of kana due over a grid and a cell's "Next due" follow one
+// rule: a kana first missed at 10:00 is due from 4:00 the next morning,
+// not while its recall has fallen below 90 % a few hours later.
+void TestProgressWindow::dueNowAndNextDueAgree_data()
+{
+    QTest::addColumn<int>("daysLater");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("nextDue");
+
+    QTest::newRow("five and a half hours later") << 0 << QTime(15, 30) << "Next due: tomorrow";
+    QTest::newRow("3:59 the next night") << 1 << QTime(3, 59) << "Next due: tomorrow";
+    QTest::newRow("4:00 the next morning") << 1 << QTime(4, 0) << "Next due: now";
+}
+
+void TestProgressWindow::dueNowAndNextDueAgree()
+{
+    QFETCH(int, daysLater);
+    QFETCH(QTime, now);
+    QFETCH(QString, nextDue);
+    const QDate day(2026, 2, 10);
+    auto k = keeper();
+    keepAll(*k, {answerOf(DrillScript::Hiragana, 2, false, QDateTime(day, QTime(10, 0)).toMSecsSinceEpoch())});
+    m_now = QDateTime(day.addDays(daysLater), now).toMSecsSinceEpoch();
+    TProgressFrm window(*k);
+    const QString tip = window.grid(DrillScript::Hiragana)->cell(2)->toolTip();
+    QVERIFY2(tip.contains(nextDue), qPrintable(tip));
+    const bool due = nextDue.endsWith(QLatin1String("now"));
+    const QString summary = window.findChild<QLabel *>(QStringLiteral("HiraganaSummary"))->text();
+    QVERIFY2(summary.contains(due ? QStringLiteral("1 due now") : QStringLiteral("0 due now")), qPrintable(summary));
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("DrillDueHiragana"))->isEnabled(), due);
+}
+
 void TestProgressWindow::arrowsMoveOverTheGrid_data()
 {
     QTest::addColumn<int>("from");
@@ -328,7 +365,7 @@ void TestProgressWindow::historyDrawsEachDay()
 {
     auto k = keeper();
     // Noon of each day, local time, so that the day is the same anywhere.
-    const qint64 today = ProgressFigures::dayOf(m_now, QDateTime::fromMSecsSinceEpoch(m_now).offsetFromUtc());
+    const qint64 today = LearnerDays::local().dayOf(m_now);
     const auto noon = [&](qint64 day) {
         return QDateTime(QDate(1970, 1, 1).addDays(day), QTime(12, 0)).toMSecsSinceEpoch();
     };
@@ -396,6 +433,56 @@ void TestProgressWindow::streak()
         days.prepend({today - before, 3, 2});
     days.append({today + 5, 0, 0}); // a day without answers counts for nothing
     QCOMPARE(ProgressFigures::streak(days, today), streak);
+}
+
+// A streak longer than the chart is read back to its first day, however
+// many years it runs.
+void TestProgressWindow::aStreakIsReadBackToItsStart()
+{
+    auto k = keeper();
+    const LearnerDays calendar = LearnerDays::local();
+    const qint64 today = calendar.dayOf(m_now);
+    QList<KeptAnswer> answers;
+    for (qint64 before = 0; before < 400; ++before)
+        answers.append(answerOf(DrillScript::Hiragana, int(before % KanaCount), true, calendar.startOf(today - before) + 3600 * 1000));
+    // A gap, and a day before it that is not part of the streak.
+    answers.append(answerOf(DrillScript::Hiragana, 0, true, calendar.startOf(today - 401) + 3600 * 1000));
+    keepAll(*k, answers);
+    m_now = calendar.startOf(today) + 7200 * 1000;
+
+    TProgressFrm window(*k);
+    const QString summary = window.findChild<QLabel *>(QStringLiteral("HistorySummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("Days practised in a row: 400.")), qPrintable(summary));
+}
+
+// The history's days are the learner's, in the zone given, across a change
+// to summer time: an answer after midnight but before 4:00 counts for the
+// evening before, and each day runs from 4:00 to 4:00 by the local clock,
+// whatever its length.
+void TestProgressWindow::historyCountsTheLearnersDays()
+{
+    auto k = keeper();
+    const QTimeZone zone("Europe/Berlin");
+    const LearnerDays calendar(zone);
+    const auto at = [&](int day, int hour, int minute) {
+        return QDateTime(QDate(2026, 3, day), QTime(hour, minute), zone).toMSecsSinceEpoch();
+    };
+    // Summer time begins on 29 March at 2:00.
+    keepAll(*k, {answerOf(DrillScript::Hiragana, 1, true, at(28, 3, 59)), answerOf(DrillScript::Hiragana, 2, true, at(28, 23, 30)),
+                 answerOf(DrillScript::Hiragana, 3, false, at(29, 1, 30)), answerOf(DrillScript::Hiragana, 4, true, at(29, 3, 30)),
+                 answerOf(DrillScript::Hiragana, 5, true, at(29, 4, 0)), answerOf(DrillScript::Hiragana, 6, false, at(30, 3, 59)),
+                 answerOf(DrillScript::Hiragana, 7, true, at(30, 4, 0))});
+    const qint64 today = calendar.dayOf(at(30, 12, 0));
+    QCOMPARE(LearnerDays::dateOf(today), QDate(2026, 3, 30));
+    const qint64 first = today - ProgressFigures::HistoryDays + 1;
+    const QList<DayTally> days = ProgressFigures::lastDays(k->days(first, calendar.bounds(first, ProgressFigures::HistoryDays)), today);
+    QCOMPARE(days.size(), ProgressFigures::HistoryDays);
+    const auto tally = [&](int back) { return std::pair(days[days.size() - 1 - back].answers, days[days.size() - 1 - back].right); };
+    QCOMPARE(tally(0), std::pair(1, 1)); // 30 March
+    QCOMPARE(tally(1), std::pair(2, 1)); // 29 March, from 4:00 summer time
+    QCOMPARE(tally(2), std::pair(3, 2)); // 28 March, to 4:00 summer time
+    QCOMPARE(tally(3), std::pair(1, 1)); // 27 March: 3:59 on the 28th
+    QCOMPARE(ProgressFigures::streak(days, today), 4);
 }
 
 void TestProgressWindow::forgetAsksFirst_data()

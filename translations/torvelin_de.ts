@@ -157,7 +157,7 @@
     <name>ProgressKeeper</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
-        <translation>Der Fortschritt kann nicht festgehalten werden: Diesem Torvelin fehlt sein Datenbankteil. Die Übungen funktionieren wie bisher.</translation>
+        <translation>Der Fortschritt kann nicht gespeichert werden: Diesem Torvelin fehlt sein Datenbankteil. Die Übungen funktionieren wie bisher.</translation>
     </message>
     <message>
         <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
@@ -166,7 +166,7 @@
     <message>
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
-        <translation>Dein gespeicherter Fortschritt war beschädigt und konnte nicht gelesen werden. Er wurde als %1 aufbewahrt, und Torvelin hält deinen Fortschritt von vorn fest.</translation>
+        <translation>Dein gespeicherter Fortschritt war beschädigt und konnte nicht gelesen werden. Er wurde als %1 aufbewahrt, und Torvelin speichert deinen Fortschritt von vorn.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Recall now: %1 %</source>
-        <translation>Erinnerung jetzt: %1 %</translation>
+        <translation>Jetzt im Gedächtnis: %1 %</translation>
     </message>
     <message>
         <source>Answers: %1, right: %2 (%3 %)</source>
@@ -269,11 +269,11 @@
     <name>ReviewProgressRow</name>
     <message>
         <source>Keep my progress on this computer</source>
-        <translation>Meinen Fortschritt auf diesem Computer festhalten</translation>
+        <translation>Fortschritt auf diesem Computer speichern</translation>
     </message>
     <message>
         <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
-        <translation>Hält ab jetzt jede Antwort fest, auch die dieser Runde, damit Torvelin weiß, welche Kana fällig sind. Nimm das Häkchen weg, um allen festgehaltenen Fortschritt zu vergessen.</translation>
+        <translation>Speichert ab jetzt jede Antwort, auch die dieser Runde, damit Torvelin weiß, welche Kana fällig sind. Nimm das Häkchen weg, um allen gespeicherten Fortschritt zu vergessen.</translation>
     </message>
     <message>
         <source>Drill These</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>Deinen Fortschritt vergessen? Jede festgehaltene Antwort und jede Sicherung wird gelöscht.</translation>
+        <translation>Deinen Fortschritt vergessen? Jede gespeicherte Antwort und jede Sicherung wird gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +409,6 @@
         <translation>zweimal</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <extracomment>%1 is 3 or more.</extracomment>
-        <translation>%1-mal</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
         <translation>%L1 s</translation>
@@ -445,18 +440,6 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong.</source>
-        <translation>%1: %2 richtig, %3 falsch.</translation>
-    </message>
-    <message>
-        <source>1 answer</source>
-        <translation>1 Antwort</translation>
-    </message>
-    <message>
-        <source>%1 answers</source>
-        <translation>%1 Antworten</translation>
     </message>
     <message>
         <source>Missed</source>
@@ -497,13 +480,51 @@
         <translation>%1 nach Gehör</translation>
     </message>
     <message>
-        <source>%1, %2 of them by ear</source>
-        <translation>%1, davon %2 nach Gehör</translation>
-    </message>
-    <message>
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>%1 gehört, geantwortet: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>%n is 3 or more.</extracomment>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them by ear</source>
+        <extracomment>%1 is how many answers were given, %n of them to a kana heard</extracomment>
+        <translation>
+            <numerusform>%1, davon %n nach Gehör</numerusform>
+            <numerusform>%1, davon %n nach Gehör</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>&quot;12 answers: 10 right, 2 wrong.&quot;</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <translation>
+            <numerusform>%n falsch</numerusform>
+            <numerusform>%n falsch</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -567,13 +588,13 @@ Choose &quot;Keep my progress on this computer&quot;, and every answer you give 
 &quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
         <translation>Torvelin speichert nichts, bis du darum bittest.
 
-Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort, die du von da an in den Übungen gibst, die laufende Runde eingeschlossen, wird auf diesem Computer gespeichert. Dieses Fenster zeigt dann, wie gut du dich an jedes Kana erinnerst, welche Kana zum Üben fällig sind und an welchen Tagen du geübt hast.
+Wähle „Fortschritt auf diesem Computer speichern“, und jede Antwort, die du von da an in den Übungen gibst, die laufende Runde eingeschlossen, wird auf diesem Computer gespeichert. Dieses Fenster zeigt dann, wie gut du dich an jedes Kana erinnerst, welche Kana zum Üben fällig sind und an welchen Tagen du geübt hast.
 
 „Meinen Fortschritt vergessen“ löscht alles wieder, wann immer du willst.</translation>
     </message>
     <message>
         <source>Keep my progress on this computer</source>
-        <translation>Meinen Fortschritt auf diesem Computer speichern</translation>
+        <translation>Fortschritt auf diesem Computer speichern</translation>
     </message>
     <message>
         <source>from now on every drill answer is kept on this computer</source>
@@ -581,15 +602,15 @@ Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort,
     </message>
     <message>
         <source>Hiragana recall</source>
-        <translation>Erinnerung an die Hiragana</translation>
+        <translation>Hiragana im Gedächtnis</translation>
     </message>
     <message>
         <source>Katakana recall</source>
-        <translation>Erinnerung an die Katakana</translation>
+        <translation>Katakana im Gedächtnis</translation>
     </message>
     <message>
         <source>Drill what is due</source>
-        <translation>Fällige üben</translation>
+        <translation>Fällige Kana üben</translation>
     </message>
     <message>
         <source>drills the hiragana due now</source>
@@ -645,11 +666,6 @@ Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort,
     <message>
         <source>Days practised in a row: %1.</source>
         <translation>Tage in Folge geübt: %1.</translation>
-    </message>
-    <message>
-        <source>%1 due now, %2 of 46 seen</source>
-        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
-        <translation>%1 jetzt fällig, %2 von 46 gesehen</translation>
     </message>
     <message>
         <source>Hiragana</source>
@@ -712,6 +728,22 @@ Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort,
     <message>
         <source>Import progress</source>
         <translation>Fortschritt importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due now</source>
+        <extracomment>%n kana are due now</extracomment>
+        <translation>
+            <numerusform>%n jetzt fällig</numerusform>
+            <numerusform>%n jetzt fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 46 seen</source>
+        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <translation>
+            <numerusform>%n von 46 gesehen</numerusform>
+            <numerusform>%n von 46 gesehen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,11 +1079,6 @@ Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort,
         <translation>Fahre Strich %1 von %2 nach.</translation>
     </message>
     <message>
-        <source>Done: %1 of %2 strokes right the first time.</source>
-        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
-        <translation>Fertig: %1 von %2 Strichen auf Anhieb richtig.</translation>
-    </message>
-    <message>
         <source>Watch the orange stroke.</source>
         <translation>Sieh dir den orangen Strich an.</translation>
     </message>
@@ -1075,6 +1102,14 @@ Wähle „Meinen Fortschritt auf diesem Computer speichern“, und jede Antwort,
     <message>
         <source>That is not the shape of stroke %1.</source>
         <translation>Das ist nicht die Form von Strich %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %1 of %n strokes right the first time.</source>
+        <extracomment>%1 strokes of %n were right at the first try</extracomment>
+        <translation>
+            <numerusform>Fertig: %1 von %n Strich auf Anhieb richtig.</numerusform>
+            <numerusform>Fertig: %1 von %n Strichen auf Anhieb richtig.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Recall now: %1 %</source>
-        <translation>Recuerdo ahora: %1 %</translation>
+        <translation>Recuerdo actual: %1 %</translation>
     </message>
     <message>
         <source>Answers: %1, right: %2 (%3 %)</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Next due: now</source>
-        <translation>Toca repasar: ahora</translation>
+        <translation>Pendiente: ahora</translation>
     </message>
     <message>
         <source>Next due: %1</source>
-        <translation>Toca repasar: %1</translation>
+        <translation>Pendiente: %1</translation>
     </message>
     <message>
         <source>Taken for: %1</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
-        <translation>Guarda cada respuesta a partir de ahora, incluidas las de esta ronda, para que Torvelin sepa qué kana tocan. Desmárcalo para olvidar todo el progreso guardado.</translation>
+        <translation>Guarda cada respuesta a partir de ahora, incluidas las de esta ronda, para que Torvelin sepa qué kana están pendientes. Desmárcalo para olvidar todo el progreso guardado.</translation>
     </message>
     <message>
         <source>Drill These</source>
@@ -409,11 +409,6 @@
         <translation>dos veces</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <extracomment>%1 is 3 or more.</extracomment>
-        <translation>%1 veces</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
         <translation>%L1 s</translation>
@@ -445,18 +440,6 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong.</source>
-        <translation>%1: %2 aciertos, %3 fallos.</translation>
-    </message>
-    <message>
-        <source>1 answer</source>
-        <translation>1 respuesta</translation>
-    </message>
-    <message>
-        <source>%1 answers</source>
-        <translation>%1 respuestas</translation>
     </message>
     <message>
         <source>Missed</source>
@@ -497,13 +480,51 @@
         <translation>%1 de oído</translation>
     </message>
     <message>
-        <source>%1, %2 of them by ear</source>
-        <translation>%1, %2 de ellas de oído</translation>
-    </message>
-    <message>
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>oíste %1, respondiste %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>%n is 3 or more.</extracomment>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them by ear</source>
+        <extracomment>%1 is how many answers were given, %n of them to a kana heard</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellas de oído</numerusform>
+            <numerusform>%1, %n de ellas de oído</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>&quot;12 answers: 10 right, 2 wrong.&quot;</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n acierto</numerusform>
+            <numerusform>%n aciertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <translation>
+            <numerusform>%n fallo</numerusform>
+            <numerusform>%n fallos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -521,7 +542,7 @@
     </message>
     <message>
         <source>Due first</source>
-        <translation>Primero lo pendiente</translation>
+        <translation>Pendientes primero</translation>
     </message>
     <message>
         <source>The drills ask the kana you are about to forget more often</source>
@@ -567,7 +588,7 @@ Choose &quot;Keep my progress on this computer&quot;, and every answer you give 
 &quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
         <translation>Torvelin no guarda nada hasta que se lo pidas.
 
-Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los ejercicios a partir de entonces, incluida la ronda en pantalla, se guarda en este ordenador. Esta ventana muestra entonces lo bien que recuerdas cada kana, qué kana toca repasar y los días que practicaste.
+Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los ejercicios a partir de entonces, incluida la ronda en pantalla, se guarda en este ordenador. Esta ventana muestra entonces lo bien que recuerdas cada kana, qué kana están pendientes de práctica y los días que practicaste.
 
 «Olvidar mi progreso» lo borra todo de nuevo cuando quieras.</translation>
     </message>
@@ -647,11 +668,6 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
         <translation>Días seguidos de práctica: %1.</translation>
     </message>
     <message>
-        <source>%1 due now, %2 of 46 seen</source>
-        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
-        <translation>%1 pendientes, %2 de 46 vistos</translation>
-    </message>
-    <message>
         <source>Hiragana</source>
         <translation>Hiragana</translation>
     </message>
@@ -712,6 +728,22 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
     <message>
         <source>Import progress</source>
         <translation>Importar progreso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due now</source>
+        <extracomment>%n kana are due now</extracomment>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 46 seen</source>
+        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <translation>
+            <numerusform>%n de 46 visto</numerusform>
+            <numerusform>%n de 46 vistos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,11 +1079,6 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
         <translation>Repasa el trazo %1 de %2.</translation>
     </message>
     <message>
-        <source>Done: %1 of %2 strokes right the first time.</source>
-        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
-        <translation>Listo: %1 de %2 trazos bien a la primera.</translation>
-    </message>
-    <message>
         <source>Watch the orange stroke.</source>
         <translation>Mira el trazo naranja.</translation>
     </message>
@@ -1075,6 +1102,14 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
     <message>
         <source>That is not the shape of stroke %1.</source>
         <translation>Esa no es la forma del trazo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %1 of %n strokes right the first time.</source>
+        <extracomment>%1 strokes of %n were right at the first try</extracomment>
+        <translation>
+            <numerusform>Listo: %1 de %n trazo bien a la primera.</numerusform>
+            <numerusform>Listo: %1 de %n trazos bien a la primera.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

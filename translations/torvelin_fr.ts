@@ -38,15 +38,15 @@
     <message>
         <source>%1 - due first</source>
         <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
-        <translation>%1 – à réviser d’abord</translation>
+        <translation>%1 – à revoir d’abord</translation>
     </message>
     <message>
         <source>Due first: the kana you are least likely to recall come first</source>
-        <translation>À réviser d’abord&#xa0;: les kana dont vous vous souviendrez le moins viennent en premier</translation>
+        <translation>À revoir d’abord&#xa0;: les kana que vous risquez le plus d’avoir oubliés viennent en premier</translation>
     </message>
     <message>
         <source>Due first is off: every ticked kana comes as often</source>
-        <translation>«&#xa0;À réviser d’abord&#xa0;» est désactivé&#xa0;: chaque kana coché revient aussi souvent</translation>
+        <translation>«&#xa0;À revoir d’abord&#xa0;» est désactivé&#xa0;: chaque kana coché revient aussi souvent</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <name>ProgressKeeper</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
-        <translation>Impossible de garder votre progression&#xa0;: cette copie de Torvelin n’a pas sa partie base de données. Les exercices fonctionnent comme avant.</translation>
+        <translation>Impossible de garder votre progression&#xa0;: il manque à cette copie de Torvelin sa partie base de données. Les exercices fonctionnent comme avant.</translation>
     </message>
     <message>
         <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>Not answered yet.</source>
-        <translation>Pas encore répondu.</translation>
+        <translation>Pas encore de réponse.</translation>
     </message>
     <message>
         <source>Recall now: %1 %</source>
-        <translation>Rappel maintenant&#xa0;:&#xa0;%1&#xa0;%</translation>
+        <translation>Mémorisation actuelle&#xa0;:&#xa0;%1&#xa0;%</translation>
     </message>
     <message>
         <source>Answers: %1, right: %2 (%3 %)</source>
@@ -273,16 +273,16 @@
     </message>
     <message>
         <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
-        <translation>Garde désormais chaque réponse, y compris celles de cette série, pour que Torvelin sache quels kana sont dus. Décochez pour oublier toute la progression gardée.</translation>
+        <translation>Garde désormais chaque réponse, y compris celles de cette série, pour que Torvelin sache quels kana sont à revoir. Décochez pour oublier toute la progression gardée.</translation>
     </message>
     <message>
         <source>Drill These</source>
         <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
-        <translation>Exercer ceux-ci</translation>
+        <translation>Travailler ceux-ci</translation>
     </message>
     <message>
         <source>Drill the kana missed</source>
-        <translation>Exercer les kana manqués</translation>
+        <translation>Travailler les kana manqués</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -409,11 +409,6 @@
         <translation>deux fois</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <extracomment>%1 is 3 or more.</extracomment>
-        <translation>%1 fois</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
         <translation>%L1 s</translation>
@@ -447,18 +442,6 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong.</source>
-        <translation>%1&#xa0;: %2 justes, %3 erreurs.</translation>
-    </message>
-    <message>
-        <source>1 answer</source>
-        <translation>1 réponse</translation>
-    </message>
-    <message>
-        <source>%1 answers</source>
-        <translation>%1 réponses</translation>
-    </message>
-    <message>
         <source>Missed</source>
         <translation>Manqués</translation>
     </message>
@@ -469,7 +452,7 @@
     </message>
     <message>
         <source>answered %1</source>
-        <translation>réponses données&#xa0;: %1</translation>
+        <translation>réponse donnée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Taken for one another</source>
@@ -497,13 +480,51 @@
         <translation>%1 à l’oreille</translation>
     </message>
     <message>
-        <source>%1, %2 of them by ear</source>
-        <translation>%1, dont %2 à l’oreille</translation>
-    </message>
-    <message>
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>entendu %1, réponse donnée&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>%n is 3 or more.</extracomment>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them by ear</source>
+        <extracomment>%1 is how many answers were given, %n of them to a kana heard</extracomment>
+        <translation>
+            <numerusform>%1, dont %n à l’oreille</numerusform>
+            <numerusform>%1, dont %n à l’oreille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>&quot;12 answers: 10 right, 2 wrong.&quot;</extracomment>
+        <translation>%1&#xa0;: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,7 +538,7 @@
     <name>TProgressFrm</name>
     <message>
         <source>Progress</source>
-        <translation>Progrès</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Due first</source>
@@ -529,7 +550,7 @@
     </message>
     <message>
         <source>Forget my progress</source>
-        <translation>Oublier mes progrès</translation>
+        <translation>Oublier ma progression</translation>
     </message>
     <message>
         <source>deletes every kept answer from this computer</source>
@@ -537,19 +558,19 @@
     </message>
     <message>
         <source>Export my progress…</source>
-        <translation>Exporter mes progrès…</translation>
+        <translation>Exporter ma progression…</translation>
     </message>
     <message>
         <source>saves a copy of your progress to a file</source>
-        <translation>enregistre une copie de vos progrès dans un fichier</translation>
+        <translation>enregistre une copie de votre progression dans un fichier</translation>
     </message>
     <message>
         <source>Import progress…</source>
-        <translation>Importer des progrès…</translation>
+        <translation>Importer une progression…</translation>
     </message>
     <message>
         <source>replaces your progress with one saved on another computer</source>
-        <translation>remplace vos progrès par ceux enregistrés sur un autre ordinateur</translation>
+        <translation>remplace votre progression par celle enregistrée sur un autre ordinateur</translation>
     </message>
     <message>
         <source>Close</source>
@@ -567,13 +588,13 @@ Choose &quot;Keep my progress on this computer&quot;, and every answer you give 
 &quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
         <translation>Torvelin ne garde rien tant que vous ne le demandez pas.
 
-Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque réponse que vous donnez ensuite dans les exercices, la série en cours comprise, est gardée sur cet ordinateur. Cette fenêtre montre alors à quel point vous vous rappelez chaque kana, quels kana sont à revoir et les jours où vous vous êtes exercé.
+Choisissez «&#xa0;Garder ma progression sur cet ordinateur&#xa0;», et chaque réponse que vous donnez ensuite dans les exercices, la série en cours comprise, est gardée sur cet ordinateur. Cette fenêtre montre alors à quel point vous retenez chaque kana, quels kana sont à revoir et les jours où vous vous êtes exercé.
 
-«&#xa0;Oublier mes progrès&#xa0;» efface tout quand vous le voulez.</translation>
+«&#xa0;Oublier ma progression&#xa0;» efface tout quand vous le voulez.</translation>
     </message>
     <message>
         <source>Keep my progress on this computer</source>
-        <translation>Garder mes progrès sur cet ordinateur</translation>
+        <translation>Garder ma progression sur cet ordinateur</translation>
     </message>
     <message>
         <source>from now on every drill answer is kept on this computer</source>
@@ -581,35 +602,35 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     </message>
     <message>
         <source>Hiragana recall</source>
-        <translation>Rappel des hiragana</translation>
+        <translation>Mémorisation des hiragana</translation>
     </message>
     <message>
         <source>Katakana recall</source>
-        <translation>Rappel des katakana</translation>
+        <translation>Mémorisation des katakana</translation>
     </message>
     <message>
         <source>Drill what is due</source>
-        <translation>Revoir ce qui est dû</translation>
+        <translation>Travailler les kana à revoir</translation>
     </message>
     <message>
         <source>drills the hiragana due now</source>
-        <translation>fait revoir les hiragana à revoir maintenant</translation>
+        <translation>fait travailler les hiragana à revoir maintenant</translation>
     </message>
     <message>
         <source>drills the katakana due now</source>
-        <translation>fait revoir les katakana à revoir maintenant</translation>
+        <translation>fait travailler les katakana à revoir maintenant</translation>
     </message>
     <message>
         <source>Drill the ten weakest</source>
-        <translation>Revoir les dix plus faibles</translation>
+        <translation>Travailler les dix plus faibles</translation>
     </message>
     <message>
         <source>drills the ten hiragana you recall least</source>
-        <translation>fait revoir les dix hiragana que vous vous rappelez le moins</translation>
+        <translation>fait travailler les dix hiragana que vous retenez le moins</translation>
     </message>
     <message>
         <source>drills the ten katakana you recall least</source>
-        <translation>fait revoir les dix katakana que vous vous rappelez le moins</translation>
+        <translation>fait travailler les dix katakana que vous retenez le moins</translation>
     </message>
     <message>
         <source>About the kana</source>
@@ -621,7 +642,7 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     </message>
     <message>
         <source>Answers and share right on each of the last 30 days</source>
-        <translation>Réponses et part de justes chacun des 30 derniers jours</translation>
+        <translation>Réponses et part de justes pour chacun des 30 derniers jours</translation>
     </message>
     <message>
         <source>The last 30 days</source>
@@ -645,11 +666,6 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     <message>
         <source>Days practised in a row: %1.</source>
         <translation>Jours d’exercice d’affilée&#xa0;:&#xa0;%1.</translation>
-    </message>
-    <message>
-        <source>%1 due now, %2 of 46 seen</source>
-        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
-        <translation>%1 à revoir,&#xa0;%2 sur 46 vus</translation>
     </message>
     <message>
         <source>Hiragana</source>
@@ -678,7 +694,7 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     </message>
     <message>
         <source>Forget all your progress? Every kept answer is deleted from this computer, with its backups. This cannot be undone.</source>
-        <translation>Oublier tous vos progrès&#xa0;? Chaque réponse gardée est effacée de cet ordinateur, avec ses sauvegardes. C’est irréversible.</translation>
+        <translation>Oublier toute votre progression&#xa0;? Chaque réponse gardée est effacée de cet ordinateur, avec ses sauvegardes. C’est irréversible.</translation>
     </message>
     <message>
         <source>Forget</source>
@@ -686,11 +702,11 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     </message>
     <message>
         <source>Your progress was saved to %1.</source>
-        <translation>Vos progrès ont été enregistrés dans&#xa0;%1.</translation>
+        <translation>Votre progression a été enregistrée dans&#xa0;%1.</translation>
     </message>
     <message>
         <source>Replace your progress on this computer with the progress in %1? The progress it replaces is kept as a backup.</source>
-        <translation>Remplacer vos progrès sur cet ordinateur par ceux de&#xa0;%1&#xa0;? Les progrès remplacés sont gardés en sauvegarde.</translation>
+        <translation>Remplacer votre progression sur cet ordinateur par celle de&#xa0;%1&#xa0;? La progression remplacée est gardée en sauvegarde.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -699,19 +715,35 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     <message>
         <source>Torvelin progress (*.%1)</source>
         <extracomment>the file dialog&apos;s filter; keep the *.sqlite pattern</extracomment>
-        <translation>Progrès Torvelin (*.%1)</translation>
+        <translation>Progression Torvelin (*.%1)</translation>
     </message>
     <message>
         <source>Export my progress</source>
-        <translation>Exporter mes progrès</translation>
+        <translation>Exporter ma progression</translation>
     </message>
     <message>
         <source>torvelin-progress.%1</source>
-        <translation>torvelin-progres.%1</translation>
+        <translation>torvelin-progression.%1</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation>Importer des progrès</translation>
+        <translation>Importer une progression</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due now</source>
+        <extracomment>%n kana are due now</extracomment>
+        <translation>
+            <numerusform>%n à revoir</numerusform>
+            <numerusform>%n à revoir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 46 seen</source>
+        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <translation>
+            <numerusform>%n vu sur 46</numerusform>
+            <numerusform>%n vus sur 46</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,7 +972,7 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     </message>
     <message>
         <source>Progress</source>
-        <translation>Progrès</translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -1047,11 +1079,6 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
         <translation>Repassez le trait %1 sur %2.</translation>
     </message>
     <message>
-        <source>Done: %1 of %2 strokes right the first time.</source>
-        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
-        <translation>Terminé&#xa0;: %1 traits sur %2 justes du premier coup.</translation>
-    </message>
-    <message>
         <source>Watch the orange stroke.</source>
         <translation>Regardez le trait orange.</translation>
     </message>
@@ -1075,6 +1102,14 @@ Choisissez «&#xa0;Garder mes progrès sur cet ordinateur&#xa0;», et chaque ré
     <message>
         <source>That is not the shape of stroke %1.</source>
         <translation>Ce n’est pas la forme du trait %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %1 of %n strokes right the first time.</source>
+        <extracomment>%1 strokes of %n were right at the first try</extracomment>
+        <translation>
+            <numerusform>Terminé&#xa0;: %1 sur %n trait juste du premier coup.</numerusform>
+            <numerusform>Terminé&#xa0;: %1 sur %n traits justes du premier coup.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -38,15 +38,15 @@
     <message>
         <source>%1 - due first</source>
         <extracomment>A drill window&apos;s title while the kana due are drawn first; %1 is its usual title</extracomment>
-        <translation>%1 – prima i dovuti</translation>
+        <translation>%1 – prima quelli da ripassare</translation>
     </message>
     <message>
         <source>Due first: the kana you are least likely to recall come first</source>
-        <translation>Prima i dovuti: vengono prima i kana che hai meno probabilità di ricordare</translation>
+        <translation>Prima quelli da ripassare: vengono prima i kana che rischi di più di aver dimenticato</translation>
     </message>
     <message>
         <source>Due first is off: every ticked kana comes as often</source>
-        <translation>Prima i dovuti è disattivato: ogni kana spuntato esce con la stessa frequenza</translation>
+        <translation>Prima quelli da ripassare è disattivato: ogni kana spuntato esce con la stessa frequenza</translation>
     </message>
 </context>
 <context>
@@ -157,7 +157,7 @@
     <name>ProgressKeeper</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
-        <translation>Non è possibile conservare i progressi: a questa copia di Torvelin manca la parte del database. Gli esercizi funzionano come prima.</translation>
+        <translation>Non è possibile salvare i progressi: a questa copia di Torvelin manca la parte del database. Gli esercizi funzionano come prima.</translation>
     </message>
     <message>
         <source>Your progress was saved by a newer Torvelin. It is shown, but this version will not change it.</source>
@@ -166,7 +166,7 @@
     <message>
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
-        <translation>I tuoi progressi salvati erano danneggiati e non si potevano leggere. Sono stati conservati come %1 e Torvelin ricomincia da capo a tenere i tuoi progressi.</translation>
+        <translation>I tuoi progressi salvati erano danneggiati e non si potevano leggere. Sono stati messi da parte come %1 e Torvelin ricomincia da capo a salvare i tuoi progressi.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>Not answered yet.</source>
-        <translation>Non ancora risposto.</translation>
+        <translation>Nessuna risposta finora.</translation>
     </message>
     <message>
         <source>Recall now: %1 %</source>
-        <translation>Ricordo ora: %1 %</translation>
+        <translation>Ricordo attuale: %1 %</translation>
     </message>
     <message>
         <source>Answers: %1, right: %2 (%3 %)</source>
@@ -269,20 +269,20 @@
     <name>ReviewProgressRow</name>
     <message>
         <source>Keep my progress on this computer</source>
-        <translation>Conserva i miei progressi su questo computer</translation>
+        <translation>Salva i miei progressi su questo computer</translation>
     </message>
     <message>
         <source>Keeps every answer from now on, this run&apos;s included, so that Torvelin can tell which kana are due. Untick to forget all kept progress.</source>
-        <translation>Conserva ogni risposta da ora in poi, comprese quelle di questo giro, così Torvelin sa quali kana sono dovuti. Togli la spunta per dimenticare tutti i progressi conservati.</translation>
+        <translation>Salva ogni risposta da ora in poi, comprese quelle di questo giro, così Torvelin sa quali kana sono da ripassare. Togli la spunta per dimenticare tutti i progressi salvati.</translation>
     </message>
     <message>
         <source>Drill These</source>
         <extracomment>Opens a drill of exactly the kana missed in the run</extracomment>
-        <translation>Esercita questi</translation>
+        <translation>Esercitati su questi</translation>
     </message>
     <message>
         <source>Drill the kana missed</source>
-        <translation>Esercita i kana sbagliati</translation>
+        <translation>Esercitati sui kana sbagliati</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>Dimenticare i tuoi progressi? Ogni risposta conservata e ogni copia di sicurezza vengono eliminate.</translation>
+        <translation>Dimenticare i tuoi progressi? Ogni risposta salvata e ogni copia di sicurezza vengono eliminate.</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -409,11 +409,6 @@
         <translation>due volte</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <extracomment>%1 is 3 or more.</extracomment>
-        <translation>%1 volte</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
         <translation>%L1 s</translation>
@@ -445,18 +440,6 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong.</source>
-        <translation>%1: %2 giuste, %3 sbagliate.</translation>
-    </message>
-    <message>
-        <source>1 answer</source>
-        <translation>1 risposta</translation>
-    </message>
-    <message>
-        <source>%1 answers</source>
-        <translation>%1 risposte</translation>
     </message>
     <message>
         <source>Missed</source>
@@ -497,13 +480,51 @@
         <translation>%1 a orecchio</translation>
     </message>
     <message>
-        <source>%1, %2 of them by ear</source>
-        <translation>%1, di cui %2 a orecchio</translation>
-    </message>
-    <message>
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>hai sentito %1, hai risposto %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>%n is 3 or more.</extracomment>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n risposta</numerusform>
+            <numerusform>%n risposte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them by ear</source>
+        <extracomment>%1 is how many answers were given, %n of them to a kana heard</extracomment>
+        <translation>
+            <numerusform>%1, di cui %n a orecchio</numerusform>
+            <numerusform>%1, di cui %n a orecchio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>&quot;12 answers: 10 right, 2 wrong.&quot;</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n giusta</numerusform>
+            <numerusform>%n giuste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <translation>
+            <numerusform>%n sbagliata</numerusform>
+            <numerusform>%n sbagliate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -521,7 +542,7 @@
     </message>
     <message>
         <source>Due first</source>
-        <translation>Prima i da ripassare</translation>
+        <translation>Prima quelli da ripassare</translation>
     </message>
     <message>
         <source>The drills ask the kana you are about to forget more often</source>
@@ -589,27 +610,27 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
     </message>
     <message>
         <source>Drill what is due</source>
-        <translation>Esercita i da ripassare</translation>
+        <translation>Esercitati sui kana da ripassare</translation>
     </message>
     <message>
         <source>drills the hiragana due now</source>
-        <translation>esercita gli hiragana da ripassare ora</translation>
+        <translation>fa esercitare sugli hiragana da ripassare ora</translation>
     </message>
     <message>
         <source>drills the katakana due now</source>
-        <translation>esercita i katakana da ripassare ora</translation>
+        <translation>fa esercitare sui katakana da ripassare ora</translation>
     </message>
     <message>
         <source>Drill the ten weakest</source>
-        <translation>Esercita i dieci più deboli</translation>
+        <translation>Esercitati sui dieci più deboli</translation>
     </message>
     <message>
         <source>drills the ten hiragana you recall least</source>
-        <translation>esercita i dieci hiragana che ricordi di meno</translation>
+        <translation>fa esercitare sui dieci hiragana che ricordi meno</translation>
     </message>
     <message>
         <source>drills the ten katakana you recall least</source>
-        <translation>esercita i dieci katakana che ricordi di meno</translation>
+        <translation>fa esercitare sui dieci katakana che ricordi meno</translation>
     </message>
     <message>
         <source>About the kana</source>
@@ -645,11 +666,6 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
     <message>
         <source>Days practised in a row: %1.</source>
         <translation>Giorni di esercizio di fila: %1.</translation>
-    </message>
-    <message>
-        <source>%1 due now, %2 of 46 seen</source>
-        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
-        <translation>%1 da ripassare, %2 su 46 visti</translation>
     </message>
     <message>
         <source>Hiragana</source>
@@ -712,6 +728,22 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
     <message>
         <source>Import progress</source>
         <translation>Importa progressi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due now</source>
+        <extracomment>%n kana are due now</extracomment>
+        <translation>
+            <numerusform>%n da ripassare</numerusform>
+            <numerusform>%n da ripassare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 46 seen</source>
+        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <translation>
+            <numerusform>%n su 46 visto</numerusform>
+            <numerusform>%n su 46 visti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,11 +1079,6 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
         <translation>Ricalca il tratto %1 di %2.</translation>
     </message>
     <message>
-        <source>Done: %1 of %2 strokes right the first time.</source>
-        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
-        <translation>Fatto: %1 tratti su %2 giusti al primo colpo.</translation>
-    </message>
-    <message>
         <source>Watch the orange stroke.</source>
         <translation>Guarda il tratto arancione.</translation>
     </message>
@@ -1075,6 +1102,14 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
     <message>
         <source>That is not the shape of stroke %1.</source>
         <translation>Questa non è la forma del tratto %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %1 of %n strokes right the first time.</source>
+        <extracomment>%1 strokes of %n were right at the first try</extracomment>
+        <translation>
+            <numerusform>Fatto: %1 su %n tratto giusto al primo colpo.</numerusform>
+            <numerusform>Fatto: %1 su %n tratti giusti al primo colpo.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Recall now: %1 %</source>
-        <translation>Lembrança agora: %1 %</translation>
+        <translation>Lembrança atual: %1 %</translation>
     </message>
     <message>
         <source>Answers: %1, right: %2 (%3 %)</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Next due: now</source>
-        <translation>Revisar: agora</translation>
+        <translation>Pendente: agora</translation>
     </message>
     <message>
         <source>Next due: %1</source>
-        <translation>Revisar: %1</translation>
+        <translation>Pendente: %1</translation>
     </message>
     <message>
         <source>Taken for: %1</source>
@@ -409,11 +409,6 @@
         <translation>duas vezes</translation>
     </message>
     <message>
-        <source>%1 times</source>
-        <extracomment>%1 is 3 or more.</extracomment>
-        <translation>%1 vezes</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <extracomment>How long an answer took: %1 is seconds with one decimal; &quot;%L1&quot; writes it as the language writes numbers (3,7).</extracomment>
         <translation>%L1 s</translation>
@@ -445,18 +440,6 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong.</source>
-        <translation>%1: %2 acertos, %3 erros.</translation>
-    </message>
-    <message>
-        <source>1 answer</source>
-        <translation>1 resposta</translation>
-    </message>
-    <message>
-        <source>%1 answers</source>
-        <translation>%1 respostas</translation>
     </message>
     <message>
         <source>Missed</source>
@@ -497,13 +480,51 @@
         <translation>%1 de ouvido</translation>
     </message>
     <message>
-        <source>%1, %2 of them by ear</source>
-        <translation>%1, %2 delas de ouvido</translation>
-    </message>
-    <message>
         <source>heard %1, answered %2</source>
         <extracomment>A kana the learner heard in the listening mode, and the romaji given for it</extracomment>
         <translation>você ouviu %1 e respondeu %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>%n is 3 or more.</extracomment>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n resposta</numerusform>
+            <numerusform>%n respostas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them by ear</source>
+        <extracomment>%1 is how many answers were given, %n of them to a kana heard</extracomment>
+        <translation>
+            <numerusform>%1, %n delas de ouvido</numerusform>
+            <numerusform>%1, %n delas de ouvido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3.</source>
+        <extracomment>&quot;12 answers: 10 right, 2 wrong.&quot;</extracomment>
+        <translation>%1: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <translation>
+            <numerusform>%n erro</numerusform>
+            <numerusform>%n erros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -567,7 +588,7 @@ Choose &quot;Keep my progress on this computer&quot;, and every answer you give 
 &quot;Forget my progress&quot; deletes it all again whenever you wish.</source>
         <translation>O Torvelin não guarda nada até você pedir.
 
-Escolha “Guardar meu progresso neste computador” e cada resposta que você der nos exercícios a partir de então, incluindo a rodada na tela, fica guardada neste computador. Esta janela mostra então o quanto você lembra de cada kana, quais kana estão para revisar e os dias em que você praticou.
+Escolha “Guardar meu progresso neste computador” e cada resposta que você der nos exercícios a partir de então, incluindo a rodada na tela, fica guardada neste computador. Esta janela mostra então o quanto você lembra de cada kana, quais kana estão pendentes para praticar e os dias em que você praticou.
 
 “Esquecer meu progresso” apaga tudo de novo quando você quiser.</translation>
     </message>
@@ -647,11 +668,6 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
         <translation>Dias seguidos de prática: %1.</translation>
     </message>
     <message>
-        <source>%1 due now, %2 of 46 seen</source>
-        <extracomment>%1 kana are due now; %2 of the 46 kana were answered at least once</extracomment>
-        <translation>%1 pendentes, %2 de 46 vistos</translation>
-    </message>
-    <message>
         <source>Hiragana</source>
         <translation>Hiragana</translation>
     </message>
@@ -712,6 +728,22 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
     <message>
         <source>Import progress</source>
         <translation>Importar progresso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due now</source>
+        <extracomment>%n kana are due now</extracomment>
+        <translation>
+            <numerusform>%n pendente</numerusform>
+            <numerusform>%n pendentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 46 seen</source>
+        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <translation>
+            <numerusform>%n de 46 visto</numerusform>
+            <numerusform>%n de 46 vistos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,11 +1079,6 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
         <translation>Cubra o traço %1 de %2.</translation>
     </message>
     <message>
-        <source>Done: %1 of %2 strokes right the first time.</source>
-        <extracomment>%1 strokes of %2 were right at the first try</extracomment>
-        <translation>Pronto: %1 de %2 traços certos na primeira vez.</translation>
-    </message>
-    <message>
         <source>Watch the orange stroke.</source>
         <translation>Observe o traço laranja.</translation>
     </message>
@@ -1075,6 +1102,14 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
     <message>
         <source>That is not the shape of stroke %1.</source>
         <translation>Essa não é a forma do traço %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done: %1 of %n strokes right the first time.</source>
+        <extracomment>%1 strokes of %n were right at the first try</extracomment>
+        <translation>
+            <numerusform>Pronto: %1 de %n traço certo na primeira vez.</numerusform>
+            <numerusform>Pronto: %1 de %n traços certos na primeira vez.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -226,10 +226,9 @@ void TWritingFrm::strokeDrawn(const QList<QPointF> &points)
         }
         if (m_mode == Mode::FromMemory)
             m_square->setModelOver(true);
-        //: %1 strokes of %2 were right at the first try
-        m_status->setText(tr("Done: %1 of %2 strokes right the first time.")
-                              .arg(m_trace->rightFirstTime())
-                              .arg(m_trace->strokeCount()));
+        //: %1 strokes of %n were right at the first try
+        m_status->setText(tr("Done: %1 of %n strokes right the first time.", "", m_trace->strokeCount())
+                              .arg(m_trace->rightFirstTime()));
         return;
     }
     m_square->refuseStroke(points);

@@ -20,6 +20,6 @@ if [ "$(node -p "require('$cache/node_modules/ts-fsrs/package.json').version" 2>
     fi
 fi
 cp "$here/oracle.mjs" "$cache/oracle.mjs"
-node "$cache/oracle.mjs" 40 >"$output.part"
+node "$cache/oracle.mjs" 40 40 >"$output.part"
 mv "$output.part" "$output"
 echo "oracle: $(grep -vc '^#' "$output") answers written to $output"

@@ -37,6 +37,11 @@ grep -qE '(^|, )libqt6multimedia6( |,|$)' <<<"$(field Depends)" \
 # library links it.
 grep -qE '(^|, )libqt6sql6-sqlite( |,|$)' <<<"$(field Depends)" \
     || fail "the package's Depends ($(field Depends)) do not name libqt6sql6-sqlite"
+# Qt's own translations, which the program loads for the buttons and labels
+# of Qt's dialogs (a file dialog's "Cancel", "Look in:") in the learner's
+# language.
+grep -qE '(^|, )qt6-translations-l10n( |,|$)' <<<"$(field Depends)" \
+    || fail "the package's Depends ($(field Depends)) do not name qt6-translations-l10n"
 
 # Exactly what a user's system receives: nothing from the build (the
 # artwork tool, the tests) may slip in.
