@@ -85,8 +85,6 @@ StoreStatus SqlProgressStore::open(const QString &file, bool create, qint64 nowM
         if (!QDir().mkpath(info.absolutePath()))
             return {StoreStatus::CannotWrite, info.absolutePath()};
     }
-    // Found empty, not made so just now: whatever was kept there is gone.
-    const bool foundEmpty = info.exists() && info.size() == 0;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return {StoreStatus::NoDriver, {}};
     if (StoreStatus status = openFile(false); !status.ok())
@@ -104,15 +102,12 @@ StoreStatus SqlProgressStore::open(const QString &file, bool create, qint64 nowM
             return status;
         status = setUp(nowMs);
     }
-    if (status.ok() && foundEmpty)
-        status = {StoreStatus::EmptyFile, {}};
     switch (status.code) {
     case StoreStatus::Ok:
     case StoreStatus::NewerVersion:
     case StoreStatus::MovedAside:
     case StoreStatus::Recovered:
     case StoreStatus::ForeignFile:
-    case StoreStatus::EmptyFile:
         break;
     default:
         close();

@@ -42,7 +42,6 @@ struct StoreStatus
         MovedAside,     // damaged: moved aside, a fresh one started
         Recovered,      // damaged: moved aside, every readable answer carried into a fresh one
         ForeignFile,    // another program's file where progress is kept: moved aside, a fresh one started
-        EmptyFile,      // an empty file where progress is kept: nothing to read, keeping starts afresh
         Forgotten,      // another copy of the program forgot the progress: this one keeps nothing now
         OwnFile,        // an export target that is one of the files the program keeps progress in
         CannotWrite,    // full disk, read-only folder, file-size limit

@@ -204,8 +204,7 @@ void TestProgressStore::upgradesAnEmptyFile()
     QDir().mkpath(QFileInfo(m_file).path());
     QFile(m_file).open(QIODevice::WriteOnly);
     SqlProgressStore store;
-    QCOMPARE(store.open(m_file, false, morning()).code, StoreStatus::EmptyFile);
-    QVERIFY(store.isOpen());
+    QVERIFY(store.open(m_file, false, morning()).ok());
     QVERIFY(store.record(answer(1, morning())).ok());
     store.close();
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), SqlProgressStore::SchemaVersion);
