@@ -272,9 +272,6 @@ QString ProgressKeeper::message(const StoreStatus &status)
         //: %1 is the path the other program's file was moved to
         return tr("The file where Torvelin keeps your progress held another program's data. It was kept as %1, "
                   "and Torvelin starts keeping your progress afresh.").arg(status.detail);
-    case StoreStatus::EmptyFile:
-        return tr("Your saved progress file was empty, so there was nothing in it to read. "
-                  "Torvelin starts keeping your progress afresh.");
     case StoreStatus::Forgotten:
         return tr("Your progress was forgotten in another Torvelin window. "
                   "This window keeps nothing more until you choose to keep your progress again.");
