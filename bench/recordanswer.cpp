@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     std::vector<double> record;
     for (int n = 0; n < reps; ++n) {
         const KeptAnswer answer{keeper.now(), DrillScript(n % 2), (n * 7) % 46, QStringLiteral("ka"), n % 4 != 0,
-                                n % 5 == 0, 800 + n % 900};
+                                n % 5 == 0, true, 800 + n % 900};
         QElapsedTimer timer;
         timer.start();
         keeper.record(answer);

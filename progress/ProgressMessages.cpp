@@ -40,6 +40,19 @@ QString ProgressMessages::text(const StoreStatus &status)
         //: %1 is the path of the damaged file, kept for the learner
         return tr("Your saved progress was damaged and could not be read. It was kept as %1, "
                   "and Torvelin starts keeping your progress afresh.").arg(status.detail);
+    case StoreStatus::Recovered:
+        //: %1 is the path of the damaged file, kept for the learner
+        return tr("Part of your saved progress was damaged. Every answer that could still be read was kept, "
+                  "and the damaged file was kept as %1.").arg(status.detail);
+    case StoreStatus::ForeignFile:
+        //: %1 is the path the other program's file was moved to
+        return tr("The file where Torvelin keeps your progress held another program's data. It was kept as %1, "
+                  "and Torvelin starts keeping your progress afresh.").arg(status.detail);
+    case StoreStatus::Forgotten:
+        return tr("Your progress was forgotten in another Torvelin window. "
+                  "This window keeps nothing more until you choose to keep your progress again.");
+    case StoreStatus::OwnFile:
+        return tr("Torvelin keeps your progress in this very file. Choose another name or folder. Nothing was changed.");
     case StoreStatus::CannotWrite:
         return tr("Your progress cannot be saved just now (the disk may be full or read-only). "
                   "The drill goes on; what was saved before is safe.");

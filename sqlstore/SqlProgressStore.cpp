@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sqlstore/SqlProgressStore.h"
+#include "sqlstore/StoreRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ QString nextConnectionName()
 struct SqlProgressStore::Statements
 {
     explicit Statements(const QSqlDatabase &db)
-        : begin(db), commit(db), rollback(db), readMemory(db), insertAnswer(db), writeMemory(db)
+        : begin(db), commit(db), rollback(db), readMark(db), readMemory(db), insertAnswer(db), writeMemory(db)
     {
     }
 
@@ -44,17 +45,17 @@ struct SqlProgressStore::Statements
     {
         return begin.prepare(QStringLiteral("BEGIN IMMEDIATE")) && commit.prepare(QStringLiteral("COMMIT"))
             && rollback.prepare(QStringLiteral("ROLLBACK"))
+            && readMark.prepare(QStringLiteral("SELECT 1 FROM settings WHERE name = ?"))
             && readMemory.prepare(QStringLiteral("SELECT stability, difficulty, last_ms FROM memory"
                                                  " WHERE script = ? AND kana = ?"))
-            && insertAnswer.prepare(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted,"
-                                                   " response_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"))
+            && insertAnswer.prepare(StoreRows::InsertAnswer)
             && writeMemory.prepare(QStringLiteral("INSERT INTO memory (script, kana, stability, difficulty, last_ms)"
                                                   " VALUES (?, ?, ?, ?, ?) ON CONFLICT (script, kana) DO UPDATE SET"
                                                   " stability = excluded.stability,"
                                                   " difficulty = excluded.difficulty, last_ms = excluded.last_ms"));
     }
 
-    QSqlQuery begin, commit, rollback, readMemory, insertAnswer, writeMemory;
+    QSqlQuery begin, commit, rollback, readMark, readMemory, insertAnswer, writeMemory;
 };
 
 SqlProgressStore::SqlProgressStore(QObject *parent)
@@ -77,19 +78,40 @@ StoreStatus SqlProgressStore::open(const QString &file, bool create, qint64 nowM
 {
     close();
     m_file = file;
-    if (!QFileInfo::exists(file)) {
+    const QFileInfo info(file);
+    if (!info.exists()) {
         if (!create)
             return {StoreStatus::NotKept, {}};
-        if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-            return {StoreStatus::CannotWrite, QFileInfo(file).absolutePath()};
+        if (!QDir().mkpath(info.absolutePath()))
+            return {StoreStatus::CannotWrite, info.absolutePath()};
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return {StoreStatus::NoDriver, {}};
     if (StoreStatus status = openFile(false); !status.ok())
         return status;
-    const StoreStatus status = setUp(create, nowMs);
-    if (!status.ok() && status.code != StoreStatus::NewerVersion && status.code != StoreStatus::MovedAside)
+    StoreStatus status = setUp(nowMs);
+    if (status.code == StoreStatus::Forgotten) {
+        // A Forget that did not get as far as deleting the files: keeping
+        // again finishes it.
         close();
+        if (!create)
+            return {StoreStatus::NotKept, {}};
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(m_file + suffix);
+        if (status = openFile(false); !status.ok())
+            return status;
+        status = setUp(nowMs);
+    }
+    switch (status.code) {
+    case StoreStatus::Ok:
+    case StoreStatus::NewerVersion:
+    case StoreStatus::MovedAside:
+    case StoreStatus::Recovered:
+    case StoreStatus::ForeignFile:
+        break;
+    default:
+        close();
+    }
     return status;
 }
 
@@ -111,27 +133,43 @@ StoreStatus SqlProgressStore::openFile(bool readOnly)
     return {};
 }
 
-StoreStatus SqlProgressStore::setUp(bool create, qint64 nowMs)
+StoreStatus SqlProgressStore::setUp(qint64 nowMs)
 {
     QSqlQuery query(m_db);
-    // A damaged file is found here, before anything is written to it.
+    // A damaged file is found here, before anything is written to it.  Its
+    // readable rows go into a fresh file, whose indexes are built anew: an
+    // index overwritten loses nothing.  (REINDEX in place cannot clear a
+    // damaged index's pages.)
     if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        if (isDamage(query.lastError()))
-            return moveAside(nowMs, query.lastError().text());
-        return failure(query);
+        if (!isDamage(query.lastError()))
+            return failure(query);
+        const QString why = query.lastError().text();
+        query = QSqlQuery();
+        return carryOver(nowMs, why);
     }
-    if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
-        return moveAside(nowMs, query.value(0).toString());
+    QStringList found;
+    while (query.next())
+        found.append(query.value(0).toString());
     query.finish();
+    if (found != QStringList{QStringLiteral("ok")}) {
+        query = QSqlQuery();
+        return carryOver(nowMs, found.join(QStringLiteral("; ")));
+    }
 
-    int applicationId = 0, version = 0;
+    int applicationId = 0, version = 0, tables = 0;
     if (query.exec(QStringLiteral("PRAGMA application_id")) && query.next())
         applicationId = query.value(0).toInt();
     if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
         version = query.value(0).toInt();
+    if (query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next())
+        tables = query.value(0).toInt();
     query.finish();
-    if (applicationId != ApplicationId && (applicationId != 0 || version != 0))
-        return moveAside(nowMs, QStringLiteral("application_id %1").arg(applicationId));
+    // The program marks its file before it makes a table in it: a file with
+    // tables and no mark is another program's.
+    if (applicationId != ApplicationId && (applicationId != 0 || version != 0 || tables != 0)) {
+        query = QSqlQuery();
+        return startAfresh(nowMs, QStringLiteral("foreign"), QStringLiteral("application_id %1").arg(applicationId));
+    }
 
     if (version > SchemaVersion) {
         // A newer program's file: read what can be read, rewrite nothing.
@@ -151,11 +189,17 @@ StoreStatus SqlProgressStore::setUp(bool create, qint64 nowMs)
     query.finish();
     if (StoreStatus status = upgrade(m_db, version, SchemaVersion); !status.ok())
         return status;
-    Q_UNUSED(create);
 
     m_statements = std::make_unique<Statements>(m_db);
     if (!m_statements->prepare())
         return failure(m_statements->writeMemory);
+    m_statements->readMark.bindValue(0, QString(StoreRows::ForgottenMark));
+    if (!m_statements->readMark.exec())
+        return failure(m_statements->readMark);
+    const bool forgotten = m_statements->readMark.next();
+    m_statements->readMark.finish();
+    if (forgotten)
+        return {StoreStatus::Forgotten, {}};
     return {};
 }
 
@@ -210,24 +254,38 @@ StoreStatus SqlProgressStore::record(const KeptAnswer &answer)
         s.rollback.exec();
         return status;
     };
-    s.readMemory.bindValue(0, int(answer.script));
-    s.readMemory.bindValue(1, answer.kana);
-    if (!s.readMemory.exec())
-        return fail(s.readMemory);
-    MemoryState memory;
-    if (s.readMemory.next())
-        memory = {s.readMemory.value(0).toDouble(), s.readMemory.value(1).toDouble(), s.readMemory.value(2).toLongLong()};
-    s.readMemory.finish();
-    const auto grade = MemoryModel::grade(answer.right, answer.hinted, std::chrono::milliseconds(answer.responseMs));
-    memory = MemoryModel::answered(memory, answer.atMs, grade);
+    // Another copy of the program may have forgotten the progress and be
+    // deleting the files this one holds.  It marks the database first, in a
+    // transaction of its own: read under this answer's write lock, the mark
+    // is either there, and nothing is kept, or the files are still the
+    // database's and the answer is kept in it.  (Comparing the file's
+    // identity before each answer would leave a moment between the look and
+    // the write.)
+    if (!s.readMark.exec())
+        return fail(s.readMark);
+    if (s.readMark.next()) {
+        s.readMark.finish();
+        s.rollback.exec();
+        close();
+        return {StoreStatus::Forgotten, {}};
+    }
+    s.readMark.finish();
 
-    const QVariantList values{answer.atMs, int(answer.script), answer.kana, answer.given,
-                              int(answer.right), int(answer.hinted), answer.responseMs};
+    const QVariantList values = StoreRows::values(answer);
     for (int i = 0; i < values.size(); ++i)
         s.insertAnswer.bindValue(i, values[i]);
     if (!s.insertAnswer.exec())
         return fail(s.insertAnswer);
     if (answer.graded) {
+        s.readMemory.bindValue(0, int(answer.script));
+        s.readMemory.bindValue(1, answer.kana);
+        if (!s.readMemory.exec())
+            return fail(s.readMemory);
+        MemoryState memory;
+        if (s.readMemory.next())
+            memory = {s.readMemory.value(0).toDouble(), s.readMemory.value(1).toDouble(), s.readMemory.value(2).toLongLong()};
+        s.readMemory.finish();
+        memory = StoreRows::afterAnswer(memory, answer);
         s.writeMemory.bindValue(0, int(answer.script));
         s.writeMemory.bindValue(1, answer.kana);
         s.writeMemory.bindValue(2, memory.stability);

@@ -25,7 +25,7 @@ public:
     // The schema this program writes (PRAGMA user_version), and the mark
     // that tells a Torvelin progress file from any other SQLite file
     // (PRAGMA application_id, "Torv").
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static constexpr int ApplicationId = 0x546f7276;
 
     explicit SqlProgressStore(QObject *parent = nullptr);
@@ -38,7 +38,7 @@ public:
 
     StoreStatus record(const KeptAnswer &answer) override;
 
-    std::array<MemoryState, 46> memories(DrillScript script) const override;
+    std::array<MemoryState, KanaCount> memories(DrillScript script) const override;
     QList<KanaProgress> facts(DrillScript script) const override;
     QList<DayTally> days(qint64 firstDay, const QList<qint64> &dayStartsMs) const override;
     int answerCount() const override;
@@ -52,8 +52,10 @@ public:
     StoreStatus importFrom(const QString &file, qint64 nowMs) override;
     StoreStatus forget() override;
 
-    // The backups beside a database file, the newest first.
+    // The daily backups beside a database file, the newest first (the one
+    // taken before an import is apart from them, kept until the next import).
     static QStringList backups(const QString &file);
+    static QString importBackup(const QString &file);
     static QString backupFolder(const QString &file);
     static constexpr int BackupsKept = 7;
 
@@ -65,10 +67,22 @@ private:
     struct Statements;
 
     StoreStatus openFile(bool readOnly);
-    StoreStatus setUp(bool create, qint64 nowMs);
-    StoreStatus moveAside(qint64 nowMs, const QString &why);
+    StoreStatus setUp(qint64 nowMs);
+    StoreStatus carryOver(qint64 nowMs, const QString &why);
+    StoreStatus startAfresh(qint64 nowMs, const QString &kind, const QString &why);
+    QString moveAside(qint64 nowMs, const QString &kind, const QString &why);
     StoreStatus vacuumInto(const QString &target) const;
     StoreStatus failure(const QSqlQuery &query) const;
+    StoreStatus markForgotten();
+    StoreStatus swapIn(const QString &incoming);
+    bool isOwnFile(const QString &path) const;
+
+    // A fresh database at `fresh`, of the program's own schema, holding the
+    // answers of `source` that make sense and each kana's memory worked out
+    // from them; `carried` counts the answers.
+    static StoreStatus freshFrom(const QString &fresh, QSqlDatabase &source, qint64 latestMs, bool skipDamage,
+                                 int *carried);
+    static StoreStatus checkSource(QSqlDatabase &source);
 
     QString m_connection;
     QString m_file;

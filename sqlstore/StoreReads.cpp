@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-std::array<MemoryState, 46> SqlProgressStore::memories(DrillScript script) const
+std::array<MemoryState, KanaCount> SqlProgressStore::memories(DrillScript script) const
 {
-    std::array<MemoryState, 46> all{};
+    std::array<MemoryState, KanaCount> all{};
     if (!isOpen())
         return all;
     QSqlQuery query(m_db);
@@ -30,7 +30,7 @@ QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
     QList<KanaProgress> all;
     if (!isOpen())
         return all;
-    const std::array<MemoryState, 46> memory = memories(script);
+    const std::array<MemoryState, KanaCount> memory = memories(script);
     for (int kana = 0; kana < int(memory.size()); ++kana)
         all.append({kana, memory[kana], 0, 0, 0, 0, 0, {}});
 

@@ -43,8 +43,13 @@ const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> 
         "DROP INDEX answers_by_time",
         "CREATE INDEX answers_by_time ON answers (at_ms, right)",
     };
+    // A kana shown once is one review of its memory, however many answers
+    // it took: the answers after the first are kept but not graded.
+    static constexpr const char *const toVersion3[] = {
+        "ALTER TABLE answers ADD COLUMN graded INTEGER NOT NULL DEFAULT 1",
+    };
     static const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> all{
-        {toVersion1, toVersion2}};
+        {toVersion1, toVersion2, toVersion3}};
     return all;
 }
 

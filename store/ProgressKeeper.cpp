@@ -198,8 +198,9 @@ void ProgressKeeper::writeUnwritten()
             // What is in the database stays as it was, valid; the drill goes
             // on.  A file of a newer Torvelin never takes an answer; any
             // other failure may pass (a disk freed, a lock let go), and the
-            // answers wait for it in order.
-            if (status.code == StoreStatus::NewerVersion)
+            // answers wait for it in order.  Progress forgotten by another
+            // copy of the program takes nothing more until kept again.
+            if (status.code == StoreStatus::NewerVersion || status.code == StoreStatus::Forgotten)
                 m_unwritten.clear();
             m_writeFailing = true;
             if (!wasFailing)

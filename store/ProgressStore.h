@@ -40,6 +40,10 @@ struct StoreStatus
         NoDriver,       // the program's SQLite driver is missing
         NewerVersion,   // made by a newer Torvelin: opened read-only
         MovedAside,     // damaged: moved aside, a fresh one started
+        Recovered,      // damaged: moved aside, every readable answer carried into a fresh one
+        ForeignFile,    // another program's file where progress is kept: moved aside, a fresh one started
+        Forgotten,      // another copy of the program forgot the progress: this one keeps nothing now
+        OwnFile,        // an export target that is one of the files the program keeps progress in
         CannotWrite,    // full disk, read-only folder, file-size limit
         NotProgressFile,// an import that is not a Torvelin progress file
         NewerFile,      // an import made by a newer Torvelin
@@ -111,10 +115,12 @@ public:
     // Checks `file` without changing anything: is it a Torvelin progress
     // file this program can read?
     virtual StoreStatus checkImport(const QString &file) const = 0;
-    // Replaces the kept progress with `file`, the current one kept as a
-    // backup first.
+    // Replaces the kept progress with the answers of `file` that make
+    // sense, the current progress kept as a backup first (until the next
+    // import).  Each kana's memory is worked out again from those answers.
     virtual StoreStatus importFrom(const QString &file, qint64 nowMs) = 0;
-    // Closes and deletes the database, its journal and its backups.
+    // Closes and deletes the database, its journal and its backups.  Another
+    // copy of the program that holds the database keeps nothing after it.
     virtual StoreStatus forget() = 0;
 };
 

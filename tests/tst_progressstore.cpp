@@ -3,6 +3,8 @@
 #include "sqlstore/SqlProgressStore.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSqlError>
 #include <QTimeZone>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,72 @@ void fill(SqlProgressStore &store, int answers)
     }
 }
 
+// Statements run on a database file from outside the store, as another
+// program (or a hostile file's maker) would.
+bool alter(const QString &file, const QStringList &statements)
+{
+    bool ok = true;
+    const QString name = QStringLiteral("test-alter");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString &sql : statements) {
+            if (ok && !query.exec(sql)) {
+                qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+                ok = false;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The number of a page of the file that holds rows of the answers table
+// (a leaf of a table's tree: the first byte 0x0d), past the first `skip`.
+int answersPage(const QByteArray &file, int skip)
+{
+    constexpr int PageSize = 4096;
+    for (int page = 2; page * PageSize <= file.size(); ++page) {
+        if (file.at((page - 1) * PageSize) == '\x0d' && skip-- == 0)
+            return page;
+    }
+    return 0;
+}
+
+// Another running copy of the store, in a process of its own: one command
+// a line, one answer a line (tests/progresscopy.cpp).
+class OtherCopy
+{
+public:
+    OtherCopy()
+    {
+        m_process.start(QStringLiteral(PROGRESS_COPY), {});
+        m_process.waitForStarted();
+    }
+    int ask(const QString &line)
+    {
+        m_process.write((line + QLatin1Char('\n')).toUtf8());
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+        }
+        return m_process.readLine().trimmed().toInt();
+    }
+    int record(int n, qint64 atMs) { return ask(QStringLiteral("record %1 %2").arg(n).arg(atMs)); }
+    // Ends it as the program ends: closed, with nothing unexpected said.
+    void quit()
+    {
+        m_process.closeWriteChannel();
+        QVERIFY(m_process.waitForFinished(30000));
+        QCOMPARE(m_process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_process.exitCode(), 0);
+        QCOMPARE(m_process.readAllStandardError(), QByteArray());
+    }
+
+private:
+    QProcess m_process;
+};
+
 } // namespace
 
 // The progress database on disk, opened in a folder of each test's own and
@@ -38,9 +106,13 @@ private Q_SLOTS:
     void keepsEveryAnswerAndEachKanasMemory();
     void nothingWithoutTheFile();
     void upgradesAnEmptyFile();
-    void upgradesVersionOneKeepingItsAnswers();
+    void upgradesKeepingItsAnswers_data();
+    void upgradesKeepingItsAnswers();
+    void ungradedAnswerLeavesTheMemory();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
+    void foreignFileIsMovedAside_data();
+    void foreignFileIsMovedAside();
     void newerFileIsOnlyRead();
     void fullDiskLeavesTheDatabaseValid();
     void unwritableFolderIsSaid();
@@ -49,7 +121,15 @@ private Q_SLOTS:
     void exportsAndImports();
     void refusesABadImport_data();
     void refusesABadImport();
+    void importsOnlyAnswersThatMakeSense_data();
+    void importsOnlyAnswersThatMakeSense();
+    void importsTheLiveFileWithItsLog();
+    void exportRefusesTheProgramsOwnFiles_data();
+    void exportRefusesTheProgramsOwnFiles();
+    void backupBeforeImportIsKeptApart();
     void forgetsEverything();
+    void twoProcessesLoseNoAcknowledgedAnswer_data();
+    void twoProcessesLoseNoAcknowledgedAnswer();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -132,15 +212,23 @@ void TestProgressStore::upgradesAnEmptyFile()
     QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
 }
 
-void TestProgressStore::upgradesVersionOneKeepingItsAnswers()
+void TestProgressStore::upgradesKeepingItsAnswers_data()
 {
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 1") << 1;
+    QTest::newRow("version 2") << 2;
+}
+
+void TestProgressStore::upgradesKeepingItsAnswers()
+{
+    QFETCH(int, version);
     QDir().mkpath(QFileInfo(m_file).path());
-    const QString name = QStringLiteral("version-one");
+    const QString name = QStringLiteral("older-version");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(m_file);
         QVERIFY(db.open());
-        QVERIFY(SqlProgressStore::upgrade(db, 0, 1).ok());
+        QVERIFY(SqlProgressStore::upgrade(db, 0, version).ok());
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms)"
                                           " VALUES (%1, 1, 5, 'ka', 1, 0, 1800), (%1, 1, 5, 'ta', 0, 0, 2400)")
@@ -149,7 +237,7 @@ void TestProgressStore::upgradesVersionOneKeepingItsAnswers()
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), version);
 
     SqlProgressStore store;
     QVERIFY(store.open(m_file, false, morning()).ok());
@@ -168,37 +256,72 @@ void TestProgressStore::upgradesVersionOneKeepingItsAnswers()
                 .toString()
                 .contains(QStringLiteral("response_ms, at_ms")));
     QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 3);
+    // Every answer kept before answers were graded was a review.
+    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers WHERE graded = 1")).toInt(), 3);
+}
+
+void TestProgressStore::ungradedAnswerLeavesTheMemory()
+{
+    SqlProgressStore store;
+    QVERIFY(store.open(m_file, true, morning()).ok());
+    const KeptAnswer first = answer(1, morning());
+    QVERIFY(store.record(first).ok());
+    const std::array<MemoryState, KanaCount> memory = store.memories(first.script);
+    KeptAnswer again = answer(1, morning() + 2000); // the same kana, clicked wrong on the same showing
+    again.right = false;
+    again.given = QStringLiteral("ne");
+    again.graded = false;
+    QVERIFY(store.record(again).ok());
+    QCOMPARE(store.memories(first.script), memory);
+    const KanaProgress kana = store.facts(first.script).at(first.kana);
+    QCOMPARE(kana.answers, 2);
+    QCOMPARE(kana.takenFor, QList<QString>{QStringLiteral("ne")});
+    // An import works the memory out again the same way.
+    const QString exported = m_dir->filePath(QStringLiteral("exported.sqlite"));
+    QVERIFY(store.exportTo(exported).ok());
+    QVERIFY(store.importFrom(exported, morning() + DayMs).ok());
+    QCOMPARE(store.answerCount(), 2);
+    QCOMPARE(store.memories(first.script), memory);
 }
 
 void TestProgressStore::damagedFileIsMovedAside_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("header overwritten") << "header";
-    QTest::newRow("a page overwritten") << "page";
-    QTest::newRow("truncated") << "truncate";
-    QTest::newRow("another program's database") << "foreign";
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("fewest"); // answers still kept after it
+    QTest::addColumn<int>("most");
+    QTest::newRow("header overwritten") << "header" << int(StoreStatus::MovedAside) << 0 << 0;
+    QTest::newRow("a page of answers overwritten") << "table" << int(StoreStatus::Recovered) << 60 << 99;
+    QTest::newRow("an index overwritten") << "index" << int(StoreStatus::Recovered) << 100 << 100;
+    QTest::newRow("truncated to half") << "truncate" << int(StoreStatus::MovedAside) << 0 << 0; // every page of answers lost
+    QTest::newRow("its last page cut off") << "cut" << int(StoreStatus::Recovered) << 50 << 99;
 }
 
 void TestProgressStore::damagedFileIsMovedAside()
 {
     QFETCH(QString, damage);
+    QFETCH(int, code);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
     {
         SqlProgressStore store;
         QVERIFY(store.open(m_file, true, morning()).ok());
         fill(store, 100);
     }
     QVERIFY(!QFileInfo::exists(m_file + QStringLiteral("-wal"))); // checkpointed at close
-    if (damage == QLatin1String("foreign")) {
-        QFile::remove(m_file);
-        QVERIFY(ask(m_file, QStringLiteral("PRAGMA user_version = 3")).isNull());
-        ask(m_file, QStringLiteral("CREATE TABLE notes (text)"));
-    } else {
+    const int indexPage = ask(m_file, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'answers_by_time'")).toInt();
+    {
         QFile file(m_file);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        if (damage == QLatin1String("truncate")) {
-            QVERIFY(file.resize(file.size() / 2 + 100));
+        const QByteArray whole = file.readAll();
+        if (damage == QLatin1String("truncate") || damage == QLatin1String("cut")) {
+            QVERIFY(file.resize(damage == QLatin1String("cut") ? file.size() - 4096 : file.size() / 2 + 100));
         } else {
-            file.seek(damage == QLatin1String("header") ? 0 : 4096 * 2);
+            const int page = damage == QLatin1String("header") ? 1
+                : damage == QLatin1String("index")             ? indexPage
+                                                               : answersPage(whole, 1);
+            QVERIFY(page > 0);
+            file.seek((page - 1) * 4096LL);
             file.write(QByteArray(4096, '\x5a'));
         }
     }
@@ -206,17 +329,45 @@ void TestProgressStore::damagedFileIsMovedAside()
 
     SqlProgressStore store;
     const StoreStatus status = store.open(m_file, false, morning());
-    QCOMPARE(status.code, StoreStatus::MovedAside);
+    QCOMPARE(int(status.code), code);
     QVERIFY2(QFileInfo(status.detail).fileName().startsWith(QStringLiteral("progress-damaged-2026-03-01")),
              qPrintable(status.detail));
     QCOMPARE(contents(status.detail), damaged);
-    // A fresh database in its place, keeping answers again.
+    // Every answer that could be read, in a sound database in its place,
+    // keeping answers again.
     QVERIFY(store.isOpen());
-    QCOMPARE(store.answerCount(), 0);
+    const int kept = store.answerCount();
+    QVERIFY2(kept >= fewest && kept <= most, qPrintable(QString::number(kept)));
     QVERIFY(store.record(answer(1, morning())).ok());
-    // The next start finds the fresh one whole, and moves nothing again.
+    // The next start finds it whole, and moves nothing again.
     store.close();
     QVERIFY(store.open(m_file, false, morning()).ok());
+    QCOMPARE(store.answerCount(), kept + 1);
+    QCOMPARE(ask(m_file, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+void TestProgressStore::foreignFileIsMovedAside_data()
+{
+    QTest::addColumn<QStringList>("made");
+    QTest::newRow("another program's answers") << QStringList{QStringLiteral("CREATE TABLE answers (x)")};
+    QTest::newRow("another program's numbered database")
+        << QStringList{QStringLiteral("PRAGMA user_version = 3"), QStringLiteral("CREATE TABLE notes (text)")};
+    QTest::newRow("another program's mark") << QStringList{QStringLiteral("PRAGMA application_id = 7")};
+}
+
+void TestProgressStore::foreignFileIsMovedAside()
+{
+    QFETCH(QStringList, made);
+    QDir().mkpath(QFileInfo(m_file).path());
+    QVERIFY(alter(m_file, made));
+    const QByteArray before = contents(m_file);
+    SqlProgressStore store;
+    const StoreStatus status = store.open(m_file, false, morning());
+    QCOMPARE(status.code, StoreStatus::ForeignFile);
+    QVERIFY2(QFileInfo(status.detail).fileName().startsWith(QStringLiteral("progress-foreign-2026-03-01")),
+             qPrintable(status.detail));
+    QCOMPARE(contents(status.detail), before);
+    QVERIFY(store.record(answer(1, morning())).ok());
     QCOMPARE(store.answerCount(), 1);
 }
 
@@ -331,10 +482,9 @@ void TestProgressStore::exportsAndImports()
     QCOMPARE(store.answerCount(), 5);
     QVERIFY(store.record(answer(9, morning() + 9)).ok());
     // The progress replaced is a backup, whole.
-    const QStringList kept = SqlProgressStore::backups(m_file);
-    QVERIFY(kept.contains(QStringLiteral("progress-2026-03-01-before-import.sqlite")));
-    QCOMPARE(ask(QDir(SqlProgressStore::backupFolder(m_file)).filePath(QStringLiteral("progress-2026-03-01-before-import.sqlite")),
-                 QStringLiteral("SELECT count(*) FROM answers")).toInt(), 9);
+    const QString kept = SqlProgressStore::importBackup(m_file);
+    QCOMPARE(QFileInfo(kept).fileName(), QStringLiteral("progress-2026-03-01-before-import.sqlite"));
+    QCOMPARE(ask(kept, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 9);
 }
 
 void TestProgressStore::refusesABadImport_data()
@@ -379,7 +529,184 @@ void TestProgressStore::refusesABadImport()
     QCOMPARE(int(store.checkImport(other).code), code);
     QCOMPARE(int(store.importFrom(other, morning()).code), code);
     QCOMPARE(store.answerCount(), 1);
-    QVERIFY(SqlProgressStore::backups(m_file).filter(QStringLiteral("before-import")).isEmpty());
+    QVERIFY(SqlProgressStore::importBackup(m_file).isEmpty());
+}
+
+void TestProgressStore::importsOnlyAnswersThatMakeSense_data()
+{
+    QTest::addColumn<QStringList>("hostile"); // run on a sound export of 40 answers
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("answers"); // kept after the import; -1 when refused
+    const QString insert = QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms, graded)"
+                                          " VALUES (%1)");
+    const QString at = QString::number(morning());
+    auto rows = [&](const QStringList &values) {
+        QStringList statements;
+        for (const QString &v : values)
+            statements.append(insert.arg(v));
+        return statements;
+    };
+    const int ok = StoreStatus::Ok;
+    QTest::newRow("a trigger that deletes answers")
+        << QStringList{QStringLiteral("CREATE TRIGGER cut AFTER INSERT ON answers BEGIN DELETE FROM answers WHERE id < new.id; END")}
+        << ok << 40;
+    QTest::newRow("memory of no stability") << QStringList{QStringLiteral("UPDATE memory SET stability = 0")} << ok << 40;
+    QTest::newRow("memory below zero") << QStringList{QStringLiteral("UPDATE memory SET stability = -1, difficulty = -5")} << ok << 40;
+    QTest::newRow("memory not a number") << QStringList{QStringLiteral("UPDATE memory SET stability = 'nan'")} << ok << 40;
+    QTest::newRow("memory a view")
+        << QStringList{QStringLiteral("DROP TABLE memory"),
+                       QStringLiteral("CREATE VIEW memory AS SELECT 0 AS script, 0 AS kana, 1e308 AS stability,"
+                                      " -1 AS difficulty, 0 AS last_ms")}
+        << ok << 40;
+    QTest::newRow("version 1 without its index")
+        << QStringList{QStringLiteral("DROP INDEX answers_by_kana"), QStringLiteral("ALTER TABLE answers DROP COLUMN graded"),
+                       QStringLiteral("PRAGMA user_version = 1")}
+        << ok << 40;
+    QTest::newRow("huge texts and times")
+        << rows({QStringLiteral("-9223372036854775808, 0, 1, 'a', 1, 0, 900, 1"),
+                 QStringLiteral("9223372036854775807, 0, 1, 'a', 1, 0, 900, 1"),
+                 at + QStringLiteral(", 0, 1, printf('%.*c', 2000000, 'x'), 0, 0, 900, 1"),
+                 at + QStringLiteral(", 0, 1, 'a', 1, 0, 9223372036854775807, 1"),
+                 at + QStringLiteral(", 0, 1, 'a', 1, 0, -5, 1")})
+        << ok << 40;
+    QTest::newRow("values out of range or of another type")
+        << rows({at + QStringLiteral(", 7, 1, 'a', 1, 0, 900, 1"), at + QStringLiteral(", 0, 46, 'a', 1, 0, 900, 1"),
+                 at + QStringLiteral(", 0, -1, 'a', 1, 0, 900, 1"), at + QStringLiteral(", 0, 'ka', 'a', 1, 0, 900, 1"),
+                 at + QStringLiteral(", 0, 1, 'a', 2, 0, 900, 1"), at + QStringLiteral(", 0, 1, 'a', 1, -1, 900, 1"),
+                 at + QStringLiteral(", 0, 1, 'a', 1, 0, 900, 3"), at + QStringLiteral(".5, 0, 1, 'a', 1, 0, 900, 1"),
+                 at + QStringLiteral(", 0, 1, x'00ff', 1, 0, 900, 1"), QStringLiteral("1, 0, 1, 'a', 1, 0, 900, 1")})
+        << ok << 40;
+    QTest::newRow("answers a view")
+        << QStringList{QStringLiteral("ALTER TABLE answers RENAME TO kept"), QStringLiteral("CREATE VIEW answers AS SELECT * FROM kept")}
+        << int(StoreStatus::NotProgressFile) << -1;
+    QTest::newRow("no answers") << QStringList{QStringLiteral("DROP TABLE answers")} << int(StoreStatus::NotProgressFile) << -1;
+    QTest::newRow("a computed answer")
+        << QStringList{QStringLiteral("DROP TABLE answers"),
+                       QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, at_ms, script, kana, right, hinted,"
+                                      " response_ms, given AS (printf('%.*c', 100000000, 'x')))"),
+                       QStringLiteral("INSERT INTO answers (at_ms, script, kana, right, hinted, response_ms) VALUES (%1, 0, 1, 1, 0, 900)").arg(at)}
+        << int(StoreStatus::NotProgressFile) << -1;
+    QTest::newRow("no answer that makes sense")
+        << QStringList{QStringLiteral("UPDATE answers SET kana = kana + 100")} << int(StoreStatus::DamagedFile) << -1;
+}
+
+void TestProgressStore::importsOnlyAnswersThatMakeSense()
+{
+    QFETCH(QStringList, hostile);
+    QFETCH(int, code);
+    QFETCH(int, answers);
+    // One sound export for every row (each answer kept is a synced commit).
+    static QTemporaryDir shared;
+    static std::array<MemoryState, KanaCount> expected[2];
+    const QString sound = shared.filePath(QStringLiteral("sound.sqlite"));
+    if (!QFileInfo::exists(sound)) {
+        SqlProgressStore source;
+        QVERIFY(source.open(shared.filePath(QStringLiteral("source.sqlite")), true, morning()).ok());
+        for (int n = 0; n < 40; ++n)
+            QVERIFY(source.record(answer(n, morning() + n * 60000LL)).ok());
+        QVERIFY(source.exportTo(sound).ok());
+        expected[0] = source.memories(DrillScript::Hiragana);
+        expected[1] = source.memories(DrillScript::Katakana);
+    }
+    const QString other = m_dir->filePath(QStringLiteral("other.sqlite"));
+    QVERIFY(QFile::copy(sound, other));
+    QVERIFY(alter(other, hostile));
+
+    SqlProgressStore store;
+    QVERIFY(store.open(m_file, true, morning()).ok());
+    QVERIFY(store.record(answer(1, morning())).ok());
+    const auto learners = store.memories(answer(1, 0).script);
+    QCOMPARE(int(store.importFrom(other, morning() + DayMs).code), code);
+    if (answers < 0) {
+        // Refused: the learner's own progress as it was, and no backup of it.
+        QCOMPARE(store.answerCount(), 1);
+        QCOMPARE(store.memories(answer(1, 0).script), learners);
+        QVERIFY(SqlProgressStore::importBackup(m_file).isEmpty());
+        QVERIFY(!QFileInfo::exists(m_file + QStringLiteral(".import")));
+        return;
+    }
+    QCOMPARE(store.answerCount(), answers);
+    // Each kana's memory worked out from the answers, whatever the file said.
+    QCOMPARE(store.memories(DrillScript::Hiragana), expected[0]);
+    QCOMPARE(store.memories(DrillScript::Katakana), expected[1]);
+    for (const KanaProgress &kana : store.facts(DrillScript::Hiragana)) {
+        QVERIFY(kana.averageMs >= 0 && kana.averageMs < 3600000);
+        QVERIFY(kana.lastSeenMs <= morning() + DayMs);
+    }
+    QVERIFY(store.record(answer(41, morning() + DayMs)).ok());
+    store.close();
+    // Nothing of the file's schema came along.
+    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')")).toInt(), 0);
+    QVERIFY(store.open(m_file, false, morning() + DayMs).ok());
+    QCOMPARE(store.answerCount(), answers + 1);
+}
+
+void TestProgressStore::importsTheLiveFileWithItsLog()
+{
+    SqlProgressStore store;
+    QVERIFY(store.open(m_file, true, morning()).ok());
+    for (int n = 0; n < 5; ++n)
+        QVERIFY(store.record(answer(n, morning() + n)).ok());
+    QVERIFY(QFileInfo(m_file + QStringLiteral("-wal")).size() > 0); // not yet in the file itself
+    QVERIFY(store.importFrom(m_file, morning()).ok());
+    QCOMPARE(store.answerCount(), 5);
+    store.close();
+    QVERIFY(store.open(m_file, false, morning()).ok());
+    QCOMPARE(store.answerCount(), 5);
+}
+
+void TestProgressStore::exportRefusesTheProgramsOwnFiles_data()
+{
+    QTest::addColumn<QString>("target"); // in the test's folder
+    QTest::newRow("the database") << "data/progress.sqlite";
+    QTest::newRow("its log") << "data/progress.sqlite-wal";
+    QTest::newRow("its shared memory") << "data/progress.sqlite-shm";
+    QTest::newRow("by a roundabout path") << "data/../data/./progress.sqlite";
+    QTest::newRow("through a link") << "link.sqlite";
+    QTest::newRow("a backup") << "data/backups/progress-2026-03-01.sqlite";
+}
+
+void TestProgressStore::exportRefusesTheProgramsOwnFiles()
+{
+    QFETCH(QString, target);
+    SqlProgressStore store;
+    QVERIFY(store.open(m_file, true, morning()).ok());
+    for (int n = 0; n < 5; ++n)
+        QVERIFY(store.record(answer(n, morning() + n)).ok());
+    QVERIFY(store.backUpDaily(morning()).ok());
+    QVERIFY(QFile::link(m_file, m_dir->filePath(QStringLiteral("link.sqlite"))));
+    const StoreStatus status = store.exportTo(m_dir->filePath(target));
+    QCOMPARE(status.code, StoreStatus::OwnFile);
+    QVERIFY(store.record(answer(5, morning() + 5)).ok());
+    store.close();
+    QVERIFY(store.open(m_file, false, morning()).ok());
+    QCOMPARE(store.answerCount(), 6);
+}
+
+void TestProgressStore::backupBeforeImportIsKeptApart()
+{
+    SqlProgressStore store;
+    QVERIFY(store.open(m_file, true, morning()).ok());
+    for (int n = 0; n < 3; ++n)
+        QVERIFY(store.record(answer(n, morning() + n)).ok());
+    const QString exported = m_dir->filePath(QStringLiteral("exported.sqlite"));
+    QVERIFY(store.exportTo(exported).ok());
+    for (int n = 3; n < 5; ++n)
+        QVERIFY(store.record(answer(n, morning() + n)).ok());
+    QVERIFY(store.importFrom(exported, morning()).ok());
+    const QString kept = SqlProgressStore::importBackup(m_file);
+    QVERIFY(!kept.isEmpty());
+    // More daily backups than the rotation keeps: the one before the import stays.
+    for (int day = 1; day <= 10; ++day)
+        QVERIFY(store.backUpDaily(morning() + day * DayMs).ok());
+    QCOMPARE(SqlProgressStore::backups(m_file).size(), SqlProgressStore::BackupsKept);
+    QCOMPARE(SqlProgressStore::importBackup(m_file), kept);
+    QCOMPARE(ask(kept, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 5);
+    // Until the next import, whose backup takes its place.
+    QVERIFY(store.importFrom(exported, morning() + 11 * DayMs).ok());
+    const QDir folder(SqlProgressStore::backupFolder(m_file));
+    QCOMPARE(folder.entryList({QStringLiteral("*before-import*")}, QDir::Files),
+             QStringList{QStringLiteral("progress-2026-03-12-before-import.sqlite")});
 }
 
 void TestProgressStore::forgetsEverything()
@@ -393,6 +720,61 @@ void TestProgressStore::forgetsEverything()
     QVERIFY(!store.isOpen());
     const QDir folder(QFileInfo(m_file).path());
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestProgressStore::twoProcessesLoseNoAcknowledgedAnswer_data()
+{
+    QTest::addColumn<bool>("forget"); // or import, in the first copy
+    QTest::newRow("an import") << false;
+    QTest::newRow("a forget") << true;
+}
+
+void TestProgressStore::twoProcessesLoseNoAcknowledgedAnswer()
+{
+    QFETCH(bool, forget);
+    const QString other = m_dir->filePath(QStringLiteral("other.sqlite"));
+    {
+        SqlProgressStore source;
+        QVERIFY(source.open(other, true, morning()).ok());
+        for (int n = 0; n < 4; ++n)
+            QVERIFY(source.record(answer(n, morning() - DayMs + n)).ok());
+    }
+    OtherCopy first, second;
+    const QString open = QStringLiteral("open %1 %2").arg(m_file).arg(morning());
+    QCOMPARE(first.ask(open), int(StoreStatus::Ok));
+    QCOMPARE(second.ask(open), int(StoreStatus::Ok));
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(first.record(n, morning() + n), int(StoreStatus::Ok));
+        QCOMPARE(second.record(10 + n, morning() + 10 + n), int(StoreStatus::Ok));
+    }
+    if (forget) {
+        QCOMPARE(first.ask(QStringLiteral("forget")), int(StoreStatus::Ok));
+        // The second copy keeps nothing more, and says so.
+        QCOMPARE(second.record(20, morning() + 20), int(StoreStatus::Forgotten));
+        QCOMPARE(second.ask(QStringLiteral("count")), 0);
+        first.quit();
+        second.quit();
+        QVERIFY(!QFileInfo::exists(m_file));
+        QVERIFY(!QFileInfo::exists(m_file + QStringLiteral("-wal")));
+        return;
+    }
+    QCOMPARE(first.ask(QStringLiteral("import %1 %2").arg(other).arg(morning())), int(StoreStatus::Ok));
+    QList<qint64> acknowledged;
+    for (int n = 0; n < 5; ++n) {
+        const qint64 at = morning() + 3600000 + n;
+        QCOMPARE(second.record(20 + n, at), int(StoreStatus::Ok));
+        acknowledged.append(at);
+    }
+    for (int n = 0; n < 2; ++n) {
+        const qint64 at = morning() + 7200000 + n;
+        QCOMPARE(first.record(30 + n, at), int(StoreStatus::Ok));
+        acknowledged.append(at);
+    }
+    first.quit();
+    second.quit();
+    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 4 + 5 + 2);
+    for (qint64 at : acknowledged)
+        QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers WHERE at_ms = %1").arg(at)).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestProgressStore)
