@@ -311,7 +311,7 @@ void TestDrillProgress::untickingAsksBeforeForgetting()
     QFETCH(bool, forgotten);
     QVERIFY(m_keeper->keep());
     for (int kana : {0, 1, 2})
-        m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, 600});
+        m_keeper->record({m_now, DrillScript::Hiragana, kana, romajiText(HiraRomaji, kana), true, false, true, 600});
     QVERIFY(openDrill(new TSimpleHiraModeFrm(m_voice, *m_keeper)));
     QTest::keyClick(m_window, Qt::Key_F5);
     answer(state().TargetIdx());

@@ -154,7 +154,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressKeeper</name>
+    <name>ProgressMessages</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
         <translation>Der Fortschritt kann nicht gespeichert werden: Diesem Torvelin fehlt sein Datenbankteil. Die Übungen funktionieren wie bisher.</translation>
@@ -167,6 +167,24 @@
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
         <translation>Dein gespeicherter Fortschritt war beschädigt und konnte nicht gelesen werden. Er wurde als %1 aufbewahrt, und Torvelin speichert deinen Fortschritt von vorn.</translation>
+    </message>
+    <message>
+        <source>Part of your saved progress was damaged. Every answer that could still be read was kept, and the damaged file was kept as %1.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Ein Teil deines gespeicherten Fortschritts war beschädigt. Jede Antwort, die sich noch lesen ließ, wurde gespeichert, und die beschädigte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file where Torvelin keeps your progress held another program&apos;s data. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path the other program&apos;s file was moved to</extracomment>
+        <translation>In der Datei, in der Torvelin deinen Fortschritt speichert, lagen Daten eines anderen Programms. Sie wurde als %1 aufbewahrt, und Torvelin speichert deinen Fortschritt von vorn.</translation>
+    </message>
+    <message>
+        <source>Your progress was forgotten in another Torvelin window. This window keeps nothing more until you choose to keep your progress again.</source>
+        <translation>Dein Fortschritt wurde in einem anderen Torvelin-Fenster vergessen. Dieses Fenster speichert nichts mehr, bis du wieder wählst, deinen Fortschritt zu speichern.</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps your progress in this very file. Choose another name or folder. Nothing was changed.</source>
+        <translation>In genau dieser Datei speichert Torvelin deinen Fortschritt. Wähle einen anderen Namen oder Ordner. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -296,9 +314,17 @@
         <source>Key in the drill: %1</source>
         <translation>Taste in der Übung: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</source>
+        <translation>
+            <numerusform>Deinen Fortschritt vergessen? Deine %n gespeicherte Antwort und ihre Sicherungen werden von diesem Computer gelöscht. Das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Deinen Fortschritt vergessen? Deine %n gespeicherten Antworten und ihre Sicherungen werden von diesem Computer gelöscht. Das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>Deinen Fortschritt vergessen? Jede gespeicherte Antwort und jede Sicherung wird gelöscht.</translation>
+        <source>Forget</source>
+        <extracomment>The button that deletes every kept answer</extracomment>
+        <translation>Vergessen</translation>
     </message>
 </context>
 <context>
@@ -738,12 +764,20 @@ Wähle „Fortschritt auf diesem Computer speichern“, und jede Antwort, die du
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of 46 seen</source>
-        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <source>%n of %1 seen</source>
+        <extracomment>%n of the %1 kana were answered at least once</extracomment>
         <translation>
-            <numerusform>%n von 46 gesehen</numerusform>
-            <numerusform>%n von 46 gesehen</numerusform>
+            <numerusform>%n von %1 gesehen</numerusform>
+            <numerusform>%n von %1 gesehen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the progress in %1 on this computer? Every drill answer from then on is kept with it.</source>
+        <translation>Den Fortschritt in %1 auf diesem Computer speichern? Jede Antwort einer Übung wird von da an mit ihm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -864,6 +898,11 @@ Wähle „Fortschritt auf diesem Computer speichern“, und jede Antwort, die du
         <source>the kana missed in the run</source>
         <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
         <translation>die in der Runde nicht gewussten Kana</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <extracomment>Shown on a drill while the kana due are drawn first; the same words as the Progress window&apos;s &quot;Due first&quot; box. Room for about 16 letters.</extracomment>
+        <translation>Fällige zuerst</translation>
     </message>
 </context>
 <context>

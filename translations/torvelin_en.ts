@@ -13,6 +13,16 @@
     </message>
 </context>
 <context>
+    <name>ReviewProgressRow</name>
+    <message numerus="yes">
+        <source>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</source>
+        <translation>
+            <numerusform>Forget your progress? Your %n kept answer and its backups are deleted from this computer. This cannot be undone.</numerusform>
+            <numerusform>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TDrillReviewFrm</name>
     <message numerus="yes">
         <source>%n times</source>
@@ -70,11 +80,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of 46 seen</source>
-        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <source>%n of %1 seen</source>
+        <extracomment>%n of the %1 kana were answered at least once</extracomment>
         <translation>
-            <numerusform>%n of 46 seen</numerusform>
-            <numerusform>%n of 46 seen</numerusform>
+            <numerusform>%n of %1 seen</numerusform>
+            <numerusform>%n of %1 seen</numerusform>
         </translation>
     </message>
 </context>

@@ -154,7 +154,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressKeeper</name>
+    <name>ProgressMessages</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
         <translation>No se puede guardar el progreso: a esta copia de Torvelin le falta su parte de base de datos. Los ejercicios funcionan como antes.</translation>
@@ -167,6 +167,24 @@
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
         <translation>Tu progreso guardado estaba dañado y no se pudo leer. Se conservó como %1, y Torvelin empieza a guardar tu progreso desde cero.</translation>
+    </message>
+    <message>
+        <source>Part of your saved progress was damaged. Every answer that could still be read was kept, and the damaged file was kept as %1.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Parte de tu progreso guardado estaba dañada. Se guardó cada respuesta que aún se podía leer, y el archivo dañado se conservó como %1.</translation>
+    </message>
+    <message>
+        <source>The file where Torvelin keeps your progress held another program&apos;s data. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path the other program&apos;s file was moved to</extracomment>
+        <translation>El archivo donde Torvelin guarda tu progreso contenía datos de otro programa. Se conservó como %1, y Torvelin empieza a guardar tu progreso desde cero.</translation>
+    </message>
+    <message>
+        <source>Your progress was forgotten in another Torvelin window. This window keeps nothing more until you choose to keep your progress again.</source>
+        <translation>Tu progreso se olvidó en otra ventana de Torvelin. Esta ventana no guarda nada más hasta que elijas guardar tu progreso de nuevo.</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps your progress in this very file. Choose another name or folder. Nothing was changed.</source>
+        <translation>Torvelin guarda tu progreso en este mismo archivo. Elige otro nombre u otra carpeta. No se cambió nada.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -296,9 +314,17 @@
         <source>Key in the drill: %1</source>
         <translation>Tecla en el ejercicio: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</source>
+        <translation>
+            <numerusform>¿Olvidar tu progreso? Tu %n respuesta guardada y sus copias de seguridad se borran de este ordenador. No se puede deshacer.</numerusform>
+            <numerusform>¿Olvidar tu progreso? Tus %n respuestas guardadas y sus copias de seguridad se borran de este ordenador. No se puede deshacer.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>¿Olvidar tu progreso? Se borran todas las respuestas guardadas y las copias de seguridad.</translation>
+        <source>Forget</source>
+        <extracomment>The button that deletes every kept answer</extracomment>
+        <translation>Olvidar</translation>
     </message>
 </context>
 <context>
@@ -738,12 +764,20 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of 46 seen</source>
-        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <source>%n of %1 seen</source>
+        <extracomment>%n of the %1 kana were answered at least once</extracomment>
         <translation>
-            <numerusform>%n de 46 visto</numerusform>
-            <numerusform>%n de 46 vistos</numerusform>
+            <numerusform>%n de %1 visto</numerusform>
+            <numerusform>%n de %1 vistos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the progress in %1 on this computer? Every drill answer from then on is kept with it.</source>
+        <translation>¿Guardar en este ordenador el progreso de %1? Desde entonces, cada respuesta de un ejercicio se guarda con él.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -864,6 +898,11 @@ Elige «Guardar mi progreso en este ordenador» y cada respuesta que des en los 
         <source>the kana missed in the run</source>
         <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
         <translation>los kana fallados en la ronda</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <extracomment>Shown on a drill while the kana due are drawn first; the same words as the Progress window&apos;s &quot;Due first&quot; box. Room for about 16 letters.</extracomment>
+        <translation>Pendientes primero</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressKeeper</name>
+    <name>ProgressMessages</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
         <translation>Impossible de garder votre progression&#xa0;: il manque à cette copie de Torvelin sa partie base de données. Les exercices fonctionnent comme avant.</translation>
@@ -167,6 +167,24 @@
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
         <translation>Votre progression enregistrée était endommagée et n’a pas pu être lue. Elle a été conservée sous %1, et Torvelin recommence à garder votre progression à zéro.</translation>
+    </message>
+    <message>
+        <source>Part of your saved progress was damaged. Every answer that could still be read was kept, and the damaged file was kept as %1.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Une partie de votre progression enregistrée était endommagée. Chaque réponse encore lisible a été gardée, et le fichier endommagé a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The file where Torvelin keeps your progress held another program&apos;s data. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path the other program&apos;s file was moved to</extracomment>
+        <translation>Le fichier où Torvelin garde votre progression contenait les données d’un autre programme. Il a été conservé sous %1, et Torvelin recommence à garder votre progression à zéro.</translation>
+    </message>
+    <message>
+        <source>Your progress was forgotten in another Torvelin window. This window keeps nothing more until you choose to keep your progress again.</source>
+        <translation>Votre progression a été oubliée dans une autre fenêtre de Torvelin. Cette fenêtre ne garde plus rien tant que vous ne choisissez pas de garder à nouveau votre progression.</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps your progress in this very file. Choose another name or folder. Nothing was changed.</source>
+        <translation>Torvelin garde votre progression dans ce fichier même. Choisissez un autre nom ou un autre dossier. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -296,9 +314,17 @@
         <source>Key in the drill: %1</source>
         <translation>Touche dans l’exercice&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</source>
+        <translation>
+            <numerusform>Oublier votre progression ? Votre %n réponse gardée et ses sauvegardes sont supprimées de cet ordinateur. Cette action est irréversible.</numerusform>
+            <numerusform>Oublier votre progression ? Vos %n réponses gardées et leurs sauvegardes sont supprimées de cet ordinateur. Cette action est irréversible.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>Oublier votre progression&#xa0;? Chaque réponse gardée et chaque sauvegarde sont supprimées.</translation>
+        <source>Forget</source>
+        <extracomment>The button that deletes every kept answer</extracomment>
+        <translation>Oublier</translation>
     </message>
 </context>
 <context>
@@ -738,12 +764,20 @@ Choisissez «&#xa0;Garder ma progression sur cet ordinateur&#xa0;», et chaque r
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of 46 seen</source>
-        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <source>%n of %1 seen</source>
+        <extracomment>%n of the %1 kana were answered at least once</extracomment>
         <translation>
-            <numerusform>%n vu sur 46</numerusform>
-            <numerusform>%n vus sur 46</numerusform>
+            <numerusform>%n vu sur %1</numerusform>
+            <numerusform>%n vus sur %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the progress in %1 on this computer? Every drill answer from then on is kept with it.</source>
+        <translation>Garder sur cet ordinateur la progression de %1 ? Chaque réponse d’exercice est ensuite gardée avec elle.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
     </message>
 </context>
 <context>
@@ -864,6 +898,11 @@ Choisissez «&#xa0;Garder ma progression sur cet ordinateur&#xa0;», et chaque r
         <source>the kana missed in the run</source>
         <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
         <translation>les kana manqués dans la série</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <extracomment>Shown on a drill while the kana due are drawn first; the same words as the Progress window&apos;s &quot;Due first&quot; box. Room for about 16 letters.</extracomment>
+        <translation>À revoir d’abord</translation>
     </message>
 </context>
 <context>

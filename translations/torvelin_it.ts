@@ -154,7 +154,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressKeeper</name>
+    <name>ProgressMessages</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
         <translation>Non è possibile salvare i progressi: a questa copia di Torvelin manca la parte del database. Gli esercizi funzionano come prima.</translation>
@@ -167,6 +167,24 @@
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
         <translation>I tuoi progressi salvati erano danneggiati e non si potevano leggere. Sono stati messi da parte come %1 e Torvelin ricomincia da capo a salvare i tuoi progressi.</translation>
+    </message>
+    <message>
+        <source>Part of your saved progress was damaged. Every answer that could still be read was kept, and the damaged file was kept as %1.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Una parte dei tuoi progressi salvati era danneggiata. Ogni risposta ancora leggibile è stata salvata, e il file danneggiato è stato messo da parte come %1.</translation>
+    </message>
+    <message>
+        <source>The file where Torvelin keeps your progress held another program&apos;s data. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path the other program&apos;s file was moved to</extracomment>
+        <translation>Il file in cui Torvelin salva i tuoi progressi conteneva i dati di un altro programma. È stato messo da parte come %1 e Torvelin ricomincia da capo a salvare i tuoi progressi.</translation>
+    </message>
+    <message>
+        <source>Your progress was forgotten in another Torvelin window. This window keeps nothing more until you choose to keep your progress again.</source>
+        <translation>I tuoi progressi sono stati dimenticati in un’altra finestra di Torvelin. Questa finestra non salva più nulla finché non scegli di nuovo di salvare i tuoi progressi.</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps your progress in this very file. Choose another name or folder. Nothing was changed.</source>
+        <translation>Torvelin salva i tuoi progressi proprio in questo file. Scegli un altro nome o un’altra cartella. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -296,9 +314,17 @@
         <source>Key in the drill: %1</source>
         <translation>Tasto nell’esercizio: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</source>
+        <translation>
+            <numerusform>Dimenticare i tuoi progressi? La tua %n risposta salvata e le sue copie di sicurezza vengono eliminate da questo computer. L’operazione non si può annullare.</numerusform>
+            <numerusform>Dimenticare i tuoi progressi? Le tue %n risposte salvate e le loro copie di sicurezza vengono eliminate da questo computer. L’operazione non si può annullare.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>Dimenticare i tuoi progressi? Ogni risposta salvata e ogni copia di sicurezza vengono eliminate.</translation>
+        <source>Forget</source>
+        <extracomment>The button that deletes every kept answer</extracomment>
+        <translation>Dimentica</translation>
     </message>
 </context>
 <context>
@@ -738,12 +764,20 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of 46 seen</source>
-        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <source>%n of %1 seen</source>
+        <extracomment>%n of the %1 kana were answered at least once</extracomment>
         <translation>
-            <numerusform>%n su 46 visto</numerusform>
-            <numerusform>%n su 46 visti</numerusform>
+            <numerusform>%n su %1 visto</numerusform>
+            <numerusform>%n su %1 visti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the progress in %1 on this computer? Every drill answer from then on is kept with it.</source>
+        <translation>Salvare su questo computer i progressi in %1? Da quel momento ogni risposta di un esercizio viene salvata con essi.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -864,6 +898,11 @@ Scegli «Salva i miei progressi su questo computer» e ogni risposta che dai neg
         <source>the kana missed in the run</source>
         <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
         <translation>i kana sbagliati nel giro</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <extracomment>Shown on a drill while the kana due are drawn first; the same words as the Progress window&apos;s &quot;Due first&quot; box. Room for about 16 letters.</extracomment>
+        <translation>Prima quelli da ripassare</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressKeeper</name>
+    <name>ProgressMessages</name>
     <message>
         <source>Progress cannot be kept: this copy of Torvelin lacks its database part. The drills work as before.</source>
         <translation>Não é possível guardar o progresso: esta cópia do Torvelin não tem a parte de banco de dados. Os exercícios funcionam como antes.</translation>
@@ -167,6 +167,24 @@
         <source>Your saved progress was damaged and could not be read. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
         <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
         <translation>Seu progresso salvo estava danificado e não pôde ser lido. Ele foi guardado como %1, e o Torvelin começa a guardar seu progresso do zero.</translation>
+    </message>
+    <message>
+        <source>Part of your saved progress was damaged. Every answer that could still be read was kept, and the damaged file was kept as %1.</source>
+        <extracomment>%1 is the path of the damaged file, kept for the learner</extracomment>
+        <translation>Parte do seu progresso salvo estava danificada. Cada resposta que ainda podia ser lida foi guardada, e o arquivo danificado foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The file where Torvelin keeps your progress held another program&apos;s data. It was kept as %1, and Torvelin starts keeping your progress afresh.</source>
+        <extracomment>%1 is the path the other program&apos;s file was moved to</extracomment>
+        <translation>O arquivo onde o Torvelin guarda seu progresso continha dados de outro programa. Ele foi guardado como %1, e o Torvelin começa a guardar seu progresso do zero.</translation>
+    </message>
+    <message>
+        <source>Your progress was forgotten in another Torvelin window. This window keeps nothing more until you choose to keep your progress again.</source>
+        <translation>Seu progresso foi esquecido em outra janela do Torvelin. Esta janela não guarda mais nada até que você escolha guardar seu progresso de novo.</translation>
+    </message>
+    <message>
+        <source>Torvelin keeps your progress in this very file. Choose another name or folder. Nothing was changed.</source>
+        <translation>O Torvelin guarda seu progresso exatamente neste arquivo. Escolha outro nome ou outra pasta. Nada foi alterado.</translation>
     </message>
     <message>
         <source>Your progress cannot be saved just now (the disk may be full or read-only). The drill goes on; what was saved before is safe.</source>
@@ -296,9 +314,17 @@
         <source>Key in the drill: %1</source>
         <translation>Tecla no exercício: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Forget your progress? Your %n kept answers and their backups are deleted from this computer. This cannot be undone.</source>
+        <translation>
+            <numerusform>Esquecer seu progresso? Sua %n resposta guardada e as cópias de segurança dela serão apagadas deste computador. Isso não pode ser desfeito.</numerusform>
+            <numerusform>Esquecer seu progresso? Suas %n respostas guardadas e as cópias de segurança delas serão apagadas deste computador. Isso não pode ser desfeito.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Forget your progress? Every kept answer and backup is deleted.</source>
-        <translation>Esquecer seu progresso? Todas as respostas guardadas e cópias de segurança serão apagadas.</translation>
+        <source>Forget</source>
+        <extracomment>The button that deletes every kept answer</extracomment>
+        <translation>Esquecer</translation>
     </message>
 </context>
 <context>
@@ -738,12 +764,20 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of 46 seen</source>
-        <extracomment>%n of the 46 kana were answered at least once</extracomment>
+        <source>%n of %1 seen</source>
+        <extracomment>%n of the %1 kana were answered at least once</extracomment>
         <translation>
-            <numerusform>%n de 46 visto</numerusform>
-            <numerusform>%n de 46 vistos</numerusform>
+            <numerusform>%n de %1 visto</numerusform>
+            <numerusform>%n de %1 vistos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Keep the progress in %1 on this computer? Every drill answer from then on is kept with it.</source>
+        <translation>Guardar neste computador o progresso de %1? A partir daí, cada resposta de exercício é guardada com ele.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -864,6 +898,11 @@ Escolha “Guardar meu progresso neste computador” e cada resposta que você d
         <source>the kana missed in the run</source>
         <extracomment>What a drill of the review&apos;s misses drills, after the script&apos;s name</extracomment>
         <translation>os kana errados na rodada</translation>
+    </message>
+    <message>
+        <source>Due first</source>
+        <extracomment>Shown on a drill while the kana due are drawn first; the same words as the Progress window&apos;s &quot;Due first&quot; box. Room for about 16 letters.</extracomment>
+        <translation>Pendentes primeiro</translation>
     </message>
 </context>
 <context>
