@@ -281,12 +281,12 @@ void TestTranslations::countsTakeTheirPluralForms_data()
     row("de, due", "de", "TProgressFrm", "%n due now", 1, "1 jetzt fällig");
     row("fr, none wrong", "fr", "TDrillReviewFrm", "%n wrong", 0, "0 erreur");
     row("fr, two right", "fr", "TDrillReviewFrm", "%n right", 2, "2 justes");
-    row("fr, one seen", "fr", "TProgressFrm", "%n of 46 seen", 1, "1 vu sur 46");
+    row("fr, one seen", "fr", "TProgressFrm", "%n of %1 seen", 1, "1 vu sur %1");
     row("es, one wrong", "es", "TDrillReviewFrm", "%n wrong", 1, "1 fallo");
     row("es, three times", "es", "TDrillReviewFrm", "%n times", 3, "3 veces");
     row("es, due", "es", "TProgressFrm", "%n due now", 2, "2 pendientes");
     row("it, one right", "it", "TDrillReviewFrm", "%n right", 1, "1 giusta");
-    row("it, seen", "it", "TProgressFrm", "%n of 46 seen", 12, "12 su 46 visti");
+    row("it, seen", "it", "TProgressFrm", "%n of %1 seen", 12, "12 su %1 visti");
     row("it, one stroke", "it", "TWritingFrm", "Done: %1 of %n strokes right the first time.", 1,
         "Fatto: %1 su 1 tratto giusto al primo colpo.");
     row("pt_BR, one wrong", "pt_BR", "TDrillReviewFrm", "%n wrong", 1, "1 erro");
