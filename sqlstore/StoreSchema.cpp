@@ -49,12 +49,14 @@ const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> 
         "ALTER TABLE answers ADD COLUMN graded INTEGER NOT NULL DEFAULT 1",
     };
     // Each kana's figures, the answers it was taken for and each minute's
-    // tally, kept as running totals beside the answers: over years of answers
-    // the Progress window reads a hundred small rows for the kana, and a row
-    // per minute practised for the days, instead of every answer.  Triggers keep them
-    // in the transaction of each answer, whoever writes it (a copy of the
-    // program started before this step included); a new file gets them
-    // before its first answer, an older one fills them here.
+    // tally, kept as running totals beside the answers: over years of
+    // answers the Progress window reads a hundred small rows for the kana
+    // and a row per minute practised for the days, instead of every answer.
+    // A trigger keeps them in the transaction of each answer, whoever writes
+    // it (a copy of the program started before this step included); a new
+    // file has them before its first answer, an older one fills them here.
+    // Answers leave only all together, as an import takes their place, and
+    // the import empties the totals with them.
     static constexpr const char *const toVersion4[] = {
         "CREATE TABLE kana_totals ("
         " script INTEGER NOT NULL,"
@@ -95,12 +97,6 @@ const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> 
         " first_id = min(first_id, excluded.first_id);"
         " INSERT INTO minute_totals VALUES (new.at_ms / 60000, 1, new.right)"
         " ON CONFLICT (minute) DO UPDATE SET answers = answers + 1, right = right + excluded.right;"
-        " END",
-        // Answers leave only all together (an import takes their place).
-        "CREATE TRIGGER answers_out_of_totals AFTER DELETE ON answers BEGIN"
-        " DELETE FROM kana_totals WHERE script = old.script AND kana = old.kana;"
-        " DELETE FROM taken_for WHERE script = old.script AND kana = old.kana;"
-        " DELETE FROM minute_totals WHERE minute = old.at_ms / 60000;"
         " END",
     };
     static const std::array<std::span<const char *const>, SqlProgressStore::SchemaVersion> all{
