@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 #include <csignal>
+#include <functional>
 
 using namespace StoreFixture;
 
@@ -60,6 +61,23 @@ int answersPage(const QByteArray &file, int skip)
             return page;
     }
     return 0;
+}
+
+// A file of an earlier version of the schema, its rows put in by `fill`
+// through a connection of its own.
+void olderFile(const QString &file, int version, const std::function<void(QSqlQuery &)> &fill)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    const QString name = QStringLiteral("older-version");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(SqlProgressStore::upgrade(db, 0, version).ok());
+        QSqlQuery query(db);
+        fill(query);
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 // Each kana's figures, the answers it was taken for and each minute's
@@ -272,21 +290,13 @@ void TestProgressStore::upgradesKeepingItsAnswers_data()
 void TestProgressStore::upgradesKeepingItsAnswers()
 {
     QFETCH(int, version);
-    QDir().mkpath(QFileInfo(m_file).path());
-    const QString name = QStringLiteral("older-version");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(m_file);
-        QVERIFY(db.open());
-        QVERIFY(SqlProgressStore::upgrade(db, 0, version).ok());
-        QSqlQuery query(db);
+    olderFile(m_file, version, [](QSqlQuery &query) {
         QVERIFY(query.exec(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms)"
                                           " VALUES (%1, 1, 5, 'ka', 1, 0, 1800), (%1, 1, 5, 'ta', 0, 0, 2400)")
                                .arg(morning())));
         QVERIFY(query.exec(QStringLiteral("INSERT INTO memory VALUES (1, 5, 2.3, 5.1, %1)").arg(morning())));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    });
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), version);
 
     SqlProgressStore store;
@@ -331,14 +341,7 @@ void TestProgressStore::totalsAgreeWithTheAnswers()
     // Answers at times out of order, so that the latest is not the last kept.
     auto at = [](int n) { return morning() + ((n * 37) % 101) * 60000LL; };
     if (way == QLatin1String("upgrade")) {
-        QDir().mkpath(QFileInfo(m_file).path());
-        const QString name = QStringLiteral("older-version");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(m_file);
-            QVERIFY(db.open());
-            QVERIFY(SqlProgressStore::upgrade(db, 0, version).ok());
-            QSqlQuery query(db);
+        olderFile(m_file, version, [&at](QSqlQuery &query) {
             query.prepare(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms)"
                                          " VALUES (?, ?, ?, ?, ?, ?, ?)"));
             for (int n = 0; n < 600; ++n) {
@@ -349,9 +352,8 @@ void TestProgressStore::totalsAgreeWithTheAnswers()
                     query.addBindValue(value);
                 QVERIFY(query.exec());
             }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+        });
+        QVERIFY(!QTest::currentTestFailed());
     } else {
         SqlProgressStore store;
         QVERIFY(store.open(m_file, true, morning()).ok());
