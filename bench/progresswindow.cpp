@@ -8,10 +8,12 @@
 // again, a year earlier each (copied in one transaction: kept one by one,
 // as the drills keep them, a decade would take some twenty minutes).  Then
 // REPS times opens the window as the program does: a fresh keeper that
-// loads the store and opens the database, the window built from what it
-// reads, shown, until its first paint.  All of it runs on the GUI thread in
-// one go, so the time is also how long input waits.  Prints the median,
-// least and most time in milliseconds and the database's size on disk.
+// loads the store and opens the database (timed apart: the program does it
+// at start-up), then the window built from what it reads, shown, until its
+// first paint.  Each runs on the GUI thread in one go, so the time is also
+// how long input waits.  Prints the window's median, least and most time
+// in milliseconds, the database's size on disk and the median and most
+// time the database took to open.
 //
 //   torvelin-bench-progress FOLDER [REPS [YEARS]]      (default: 15, 1)
 #include "BenchFigures.h"
@@ -111,7 +113,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::vector<double> samples;
+    std::vector<double> samples, opens;
     int kept = 0;
     for (int r = 0; r < reps; ++r) {
         QElapsedTimer clock;
@@ -119,6 +121,11 @@ int main(int argc, char *argv[])
         std::unique_ptr<SqlProgressStore> store;
         ProgressKeeper keeper([&store] { return (store = std::make_unique<SqlProgressStore>()).get(); }, file,
                               [now] { return now; });
+        // The program opens its database at start-up, after its first
+        // paint: the window finds it open.
+        keeper.openIfKept();
+        opens.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
         auto *window = new TProgressFrm(keeper);
         FirstPaint probe;
         window->installEventFilter(&probe);
@@ -130,7 +137,9 @@ int main(int argc, char *argv[])
         delete window;
     }
     const Figures f = Figures::of(samples);
-    std::printf("answers=%d opens=%zu median_ms=%.1f min_ms=%.1f max_ms=%.1f size_mib=%.1f\n", kept, samples.size(),
-                f.median, f.min, f.max, onDisk(file) / 1048576.0);
+    const Figures o = Figures::of(opens);
+    std::printf("answers=%d opens=%zu median_ms=%.1f min_ms=%.1f max_ms=%.1f size_mib=%.1f store_open_median_ms=%.1f"
+                " store_open_max_ms=%.1f\n",
+                kept, samples.size(), f.median, f.min, f.max, onDisk(file) / 1048576.0, o.median, o.max);
     return 0;
 }

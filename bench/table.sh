@@ -162,6 +162,10 @@ bench_table() {
     bench_torvelin_row "Progress window opened over 1,000,000 answers of ten years (ms)" "${progress:--}" "<= 150" \
         "$(bench_verdict "${progress:--}" "<=" 150)"
     bench_torvelin_row "The database of those answers on disk (MiB)" "${size:--}" - -
+    local opened most
+    opened=$(bench_values "$o/progress-decade" store_open_median_ms)
+    most=$(bench_values "$o/progress-decade" store_open_max_ms)
+    bench_torvelin_row "That database opened, as at start-up, median / most (ms)" "${opened:--} / ${most:--}" - -
 
     local cards median worst drift first
     cards=$(bench_values "$o/cards" cards)

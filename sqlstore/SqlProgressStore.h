@@ -25,7 +25,7 @@ public:
     // The schema this program writes (PRAGMA user_version), and the mark
     // that tells a Torvelin progress file from any other SQLite file
     // (PRAGMA application_id, "Torv").
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     static constexpr int ApplicationId = 0x546f7276;
 
     explicit SqlProgressStore(QObject *parent = nullptr);

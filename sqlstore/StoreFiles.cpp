@@ -283,7 +283,10 @@ StoreStatus SqlProgressStore::swapIn(const QString &incoming)
     if (!query.exec())
         return failure(query);
     StoreStatus status;
-    for (const char *statement : {"BEGIN IMMEDIATE", "DELETE FROM main.answers", "DELETE FROM main.memory",
+    // The running totals go with the answers they count (a trigger for each
+    // answer deleted would cost more than the import itself).
+    for (const char *statement : {"BEGIN IMMEDIATE", "DELETE FROM main.answers", "DELETE FROM main.kana_totals",
+                                  "DELETE FROM main.taken_for", "DELETE FROM main.minute_totals", "DELETE FROM main.memory",
                                   "INSERT INTO main.answers (at_ms, script, kana, given, right, hinted, response_ms, graded)"
                                   " SELECT at_ms, script, kana, given, right, hinted, response_ms, graded"
                                   " FROM incoming.answers ORDER BY id",

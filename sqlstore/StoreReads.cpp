@@ -35,9 +35,9 @@ QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
         all.append({kana, memory[kana], 0, 0, 0, 0, 0, {}});
 
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT kana, count(*), total(right), avg(response_ms),"
-                                 " min(CASE WHEN right THEN response_ms END), max(at_ms)"
-                                 " FROM answers WHERE script = ? GROUP BY kana"));
+    // The running totals of each answer kept (see the schema's fourth step).
+    query.prepare(QStringLiteral("SELECT kana, answers, right, response_ms * 1.0 / answers, best_ms, last_ms"
+                                 " FROM kana_totals WHERE script = ?"));
     query.addBindValue(int(script));
     if (query.exec()) {
         while (query.next()) {
@@ -52,8 +52,8 @@ QList<KanaProgress> SqlProgressStore::facts(DrillScript script) const
             f.lastSeenMs = query.value(5).toLongLong();
         }
     }
-    query.prepare(QStringLiteral("SELECT kana, given FROM answers WHERE script = ? AND NOT right"
-                                 " GROUP BY kana, given ORDER BY kana, count(*) DESC, min(id)"));
+    query.prepare(QStringLiteral("SELECT kana, given FROM taken_for WHERE script = ?"
+                                 " ORDER BY kana, answers DESC, first_id"));
     query.addBindValue(int(script));
     if (query.exec()) {
         while (query.next()) {
@@ -74,10 +74,13 @@ QList<DayTally> SqlProgressStore::days(qint64 firstDay, const QList<qint64> &day
     // time zone's offset is whole minutes, so no minute straddles two days,
     // and the SQL does no time-zone arithmetic.
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT at_ms / 60000 AS minute, count(*), total(right) FROM answers"
-                                 " WHERE at_ms >= ? AND at_ms < ? GROUP BY minute ORDER BY minute"));
-    query.addBindValue(dayStartsMs.constFirst());
-    query.addBindValue(dayStartsMs.constLast());
+    // Each minute's tally is kept beside the answers (the schema's fourth
+    // step); the minutes that start inside the days are theirs.
+    auto minuteFrom = [](qint64 ms) { return ms >= 0 ? (ms + 59999) / 60000 : -(-ms / 60000); };
+    query.prepare(QStringLiteral("SELECT minute, answers, right FROM minute_totals"
+                                 " WHERE minute >= ? AND minute < ? ORDER BY minute"));
+    query.addBindValue(minuteFrom(dayStartsMs.constFirst()));
+    query.addBindValue(minuteFrom(dayStartsMs.constLast()));
     if (!query.exec())
         return all;
     while (query.next()) {

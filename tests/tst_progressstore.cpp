@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QTimeZone>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
 #include <csignal>
+#include <functional>
 
 using namespace StoreFixture;
 
@@ -61,6 +63,69 @@ int answersPage(const QByteArray &file, int skip)
     return 0;
 }
 
+// A file of an earlier version of the schema, its rows put in by `fill`
+// through a connection of its own.
+void olderFile(const QString &file, int version, const std::function<void(QSqlQuery &)> &fill)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    const QString name = QStringLiteral("older-version");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(SqlProgressStore::upgrade(db, 0, version).ok());
+        QSqlQuery query(db);
+        fill(query);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Each kana's figures, the answers it was taken for and each minute's
+// tally, worked out from every answer of `file` (`fromAnswers`) or read
+// from the running totals kept beside them, one line a row in the same
+// order.
+QStringList figures(const QString &file, bool fromAnswers)
+{
+    QStringList lines;
+    const QString name = QStringLiteral("test-figures");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (!db.open())
+            return {QStringLiteral("cannot open")};
+        QSqlQuery query(db);
+        const QString kana = fromAnswers
+            ? QStringLiteral("SELECT script, kana, count(*), total(right), total(response_ms),"
+                             " min(CASE WHEN right THEN response_ms END), max(at_ms)"
+                             " FROM answers GROUP BY script, kana ORDER BY script, kana")
+            : QStringLiteral("SELECT script, kana, answers, right, response_ms, best_ms, last_ms"
+                             " FROM kana_totals ORDER BY script, kana");
+        const QString taken = fromAnswers
+            ? QStringLiteral("SELECT script, kana, given FROM answers WHERE NOT right"
+                             " GROUP BY script, kana, given ORDER BY script, kana, count(*) DESC, min(id)")
+            : QStringLiteral("SELECT script, kana, given FROM taken_for ORDER BY script, kana, answers DESC, first_id");
+        const QString minutes = fromAnswers
+            ? QStringLiteral("SELECT at_ms / 60000, count(*), total(right) FROM answers GROUP BY at_ms / 60000"
+                             " ORDER BY 1")
+            : QStringLiteral("SELECT minute, answers, right FROM minute_totals ORDER BY minute");
+        for (const QString &sql : {kana, taken, minutes}) {
+            if (!query.exec(sql)) {
+                lines.append(query.lastError().text());
+                continue;
+            }
+            while (query.next()) {
+                QStringList row;
+                for (int column = 0; column < query.record().count(); ++column)
+                    row.append(query.value(column).isNull() ? QStringLiteral("-")
+                                                            : QString::number(query.value(column).toDouble()));
+                lines.append(row.join(QLatin1Char(' ')));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return lines;
+}
+
 // Another running copy of the store, in a process of its own: one command
 // a line, one answer a line (tests/progresscopy.cpp).
 class OtherCopy
@@ -108,6 +173,8 @@ private Q_SLOTS:
     void upgradesAnEmptyFile();
     void upgradesKeepingItsAnswers_data();
     void upgradesKeepingItsAnswers();
+    void totalsAgreeWithTheAnswers_data();
+    void totalsAgreeWithTheAnswers();
     void ungradedAnswerLeavesTheMemory();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
@@ -217,26 +284,19 @@ void TestProgressStore::upgradesKeepingItsAnswers_data()
     QTest::addColumn<int>("version");
     QTest::newRow("version 1") << 1;
     QTest::newRow("version 2") << 2;
+    QTest::newRow("version 3") << 3;
 }
 
 void TestProgressStore::upgradesKeepingItsAnswers()
 {
     QFETCH(int, version);
-    QDir().mkpath(QFileInfo(m_file).path());
-    const QString name = QStringLiteral("older-version");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(m_file);
-        QVERIFY(db.open());
-        QVERIFY(SqlProgressStore::upgrade(db, 0, version).ok());
-        QSqlQuery query(db);
+    olderFile(m_file, version, [](QSqlQuery &query) {
         QVERIFY(query.exec(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms)"
                                           " VALUES (%1, 1, 5, 'ka', 1, 0, 1800), (%1, 1, 5, 'ta', 0, 0, 2400)")
                                .arg(morning())));
         QVERIFY(query.exec(QStringLiteral("INSERT INTO memory VALUES (1, 5, 2.3, 5.1, %1)").arg(morning())));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    });
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(ask(m_file, QStringLiteral("PRAGMA user_version")).toInt(), version);
 
     SqlProgressStore store;
@@ -258,6 +318,84 @@ void TestProgressStore::upgradesKeepingItsAnswers()
     QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 3);
     // Every answer kept before answers were graded was a review.
     QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM answers WHERE graded = 1")).toInt(), 3);
+}
+
+void TestProgressStore::totalsAgreeWithTheAnswers_data()
+{
+    // How the answers came into the file: kept one by one, kept by an
+    // earlier version of the schema, imported, or carried out of a damaged
+    // file.
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("version");
+    QTest::newRow("recorded") << QStringLiteral("record") << 0;
+    for (int version = 1; version < SqlProgressStore::SchemaVersion; ++version)
+        QTest::addRow("upgraded from version %d", version) << QStringLiteral("upgrade") << version;
+    QTest::newRow("imported") << QStringLiteral("import") << 0;
+    QTest::newRow("recovered") << QStringLiteral("recover") << 0;
+}
+
+void TestProgressStore::totalsAgreeWithTheAnswers()
+{
+    QFETCH(QString, way);
+    QFETCH(int, version);
+    // Answers at times out of order, so that the latest is not the last kept.
+    auto at = [](int n) { return morning() + ((n * 37) % 101) * 60000LL; };
+    if (way == QLatin1String("upgrade")) {
+        olderFile(m_file, version, [&at](QSqlQuery &query) {
+            query.prepare(QStringLiteral("INSERT INTO answers (at_ms, script, kana, given, right, hinted, response_ms)"
+                                         " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            for (int n = 0; n < 600; ++n) {
+                const KeptAnswer a = answer(n, at(n));
+                for (const QVariant &value : {QVariant(a.atMs), QVariant(int(a.script)), QVariant(a.kana),
+                                              QVariant(a.given), QVariant(int(a.right)), QVariant(int(a.hinted)),
+                                              QVariant(a.responseMs)})
+                    query.addBindValue(value);
+                QVERIFY(query.exec());
+            }
+        });
+        QVERIFY(!QTest::currentTestFailed());
+    } else {
+        SqlProgressStore store;
+        QVERIFY(store.open(m_file, true, morning()).ok());
+        for (int n = 0; n < 600; ++n)
+            QVERIFY(store.record(answer(n, at(n))).ok());
+    }
+    if (way == QLatin1String("import")) {
+        // Another file's answers take the place of some kept before.
+        const QString other = m_dir->filePath(QStringLiteral("other/progress.sqlite"));
+        {
+            SqlProgressStore store;
+            QVERIFY(store.open(other, true, morning()).ok());
+            for (int n = 300; n < 450; ++n)
+                QVERIFY(store.record(answer(n, at(n))).ok());
+        }
+        SqlProgressStore store;
+        QVERIFY(store.open(m_file, false, morning()).ok());
+        QVERIFY(store.importFrom(other, morning()).ok());
+        QCOMPARE(store.answerCount(), 150);
+    }
+    if (way == QLatin1String("recover")) {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const int page = answersPage(file.readAll(), 1);
+        QVERIFY(page > 0);
+        file.seek((page - 1) * 4096LL);
+        file.write(QByteArray(4096, '\x5a'));
+    }
+
+    // Opened (upgraded or carried over), and an answer more on top.
+    SqlProgressStore store;
+    const StoreStatus status = store.open(m_file, false, morning());
+    QVERIFY2(status.ok() || (way == QLatin1String("recover") && store.isOpen()), qPrintable(status.detail));
+    QVERIFY(store.answerCount() > 0);
+    QVERIFY(store.record(answer(1, morning() + 500 * 60000LL)).ok());
+    const KanaProgress latest = store.facts(DrillScript::Hiragana).at(answer(1, 0).kana);
+    QCOMPARE(latest.lastSeenMs, morning() + 500 * 60000LL);
+    store.close();
+
+    const QStringList expected = figures(m_file, true);
+    QVERIFY(expected.size() > 46);
+    QCOMPARE(figures(m_file, false), expected);
 }
 
 void TestProgressStore::ungradedAnswerLeavesTheMemory()
@@ -635,8 +773,12 @@ void TestProgressStore::importsOnlyAnswersThatMakeSense()
     }
     QVERIFY(store.record(answer(41, morning() + DayMs)).ok());
     store.close();
-    // Nothing of the file's schema came along.
-    QCOMPARE(ask(m_file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')")).toInt(), 0);
+    // Nothing of the file's schema came along: the triggers are the
+    // program's own, as in a file it made, and there is no view.
+    const QString triggers = QStringLiteral("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master"
+                                            " WHERE type IN ('trigger', 'view') ORDER BY name)");
+    QCOMPARE(ask(m_file, triggers).toString(), ask(shared.filePath(QStringLiteral("source.sqlite")), triggers).toString());
+    QVERIFY(ask(m_file, triggers).toString().contains(QStringLiteral("TRIGGER answers_into_totals")));
     QVERIFY(store.open(m_file, false, morning() + DayMs).ok());
     QCOMPARE(store.answerCount(), answers + 1);
 }
