@@ -91,18 +91,24 @@ std::optional<qint64> readableAfter(QSqlDatabase &db, qint64 after)
         probe.finish();
         return ok;
     };
-    qint64 step = 1;
-    while (!works(after + step)) {
-        if (step > (std::numeric_limits<qint64>::max() - after) / 2)
+    // Rowids run over the whole signed range, so the distances from `after`
+    // are counted unsigned: the room up to the largest rowid needs all 64 bits.
+    const quint64 room = quint64(std::numeric_limits<qint64>::max()) - quint64(after);
+    if (room == 0)
+        return std::nullopt;
+    auto at = [after](quint64 distance) { return qint64(quint64(after) + distance); };
+    quint64 step = 1;
+    while (!works(at(step))) {
+        if (step > room / 2)
             return std::nullopt;
         step *= 2;
     }
-    qint64 failing = after + step / 2, working = after + step;
+    quint64 failing = step / 2, working = step;
     while (working - failing > 1) {
-        const qint64 middle = failing + (working - failing) / 2;
-        (works(middle) ? working : failing) = middle;
+        const quint64 middle = failing + (working - failing) / 2;
+        (works(at(middle)) ? working : failing) = middle;
     }
-    return working;
+    return at(working);
 }
 
 } // namespace
